@@ -1,0 +1,36 @@
+#include "rules.h"
+#include "window.h"
+#include "widgets/button.h"
+#include "widgets/shape.h"
+
+namespace bench {
+
+void Form1::cmdfiltre_Click(std::int16_t Index)
+{
+    cmdForaFiltres->show();
+    if (estat.nfiltres == kSlots) {
+        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"));
+        estat.nfiltres = kSlots - 1;
+        // The new filter replaces the third one outright, so that the slot
+        // blocks just what the bar's colour shows.
+        openSlot(estat, estat.nfiltres);
+    }
+    const std::int16_t slot = estat.nfiltres;
+    placeFilter(estat, Index);
+    shpFiltre[slot]->setBackColor(kFilters[Index].colour);
+    shpFiltre[slot]->show();
+    estat.nfiltres = std::int16_t(estat.nfiltres + 1);
+    if (estat.llums > 0)
+        dibuixaraig();
+}
+
+void Form1::cmdForaFiltres_Click()
+{
+    for (int k = 0; k < kSlots; ++k)
+        shpFiltre[k]->hide();
+    removeFilters(estat);
+    dibuixaraig();
+    cmdForaFiltres->hide();
+}
+
+} // namespace bench

@@ -1,0 +1,37 @@
+#include "window.h"
+#include "widgets/messagebox.h"
+
+#include <QApplication>
+
+namespace bench {
+namespace {
+
+// Shown as one paragraph; the closing blank belongs to the text.
+const char kHelpText[] =
+    "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors "
+    "per veure quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components "
+    "de colors bàsics. A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al "
+    "que esproduiria en mesclar pintures al tremp ";
+
+const char kAboutText[] =
+    "Prismaria 2\n\n"
+    "Un banc de llum i color per a l'aula: barregeu llums vermella, verda i blava, poseu filtres al raig, "
+    "feu-lo reflectir en un full pintat i mescleu pigments per veure com es formen els colors.\n\n"
+    "Fet per l'equip de Prismaria.";
+
+} // namespace
+
+void Form1::avisa(const QString &text) { toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text); }
+
+void Form1::mnuComFunciona_Click() { avisa(QString::fromUtf8(kHelpText)); }
+
+void Form1::mnusobre_Click() { avisa(QString::fromUtf8(kAboutText)); }
+
+// Ends the program at once; nothing is kept.
+void Form1::mnuSortir_Click()
+{
+    close();
+    QApplication::quit();
+}
+
+} // namespace bench

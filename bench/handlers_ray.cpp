@@ -1,0 +1,54 @@
+#include "ray.h"
+#include "window.h"
+#include "widgets/button.h"
+#include "widgets/picturebox.h"
+#include "widgets/scrollbar.h"
+#include "widgets/shape.h"
+#include "widgets/surface.h"
+
+namespace bench {
+
+void Form1::dibuixaraig()
+{
+    drawing->Cls();
+    const std::vector<Segment> segments = raig(estat);
+    drawing->setDrawWidth(kRayWidth);
+    for (const Segment &line : segments)
+        drawing->Line(line.x1, line.y1, line.x2, line.y2, line.colour);
+    drawing->setDrawWidth(1);
+    repintafiltres();
+}
+
+void Form1::repintafiltres()
+{
+    for (int k = 0; k < estat.nfiltres; ++k)
+        shpFiltre[k]->Refresh();
+}
+
+void Form1::cmdAnalisi_Click()
+{
+    drawing->Cls();
+    estat.analisi = std::int16_t(~estat.analisi);
+    if (estat.analisi == -1)
+        cmdAnalisi->setCaption(QStringLiteral("normal"));
+    if (estat.analisi == 0)
+        cmdAnalisi->setCaption(QStringLiteral("Anàlisi de la llum"));
+    dibuixaraig();
+}
+
+void Form1::VSllum_Change()
+{
+    drawing->Cls();
+    estat.direccio = VSllum->Value();
+    if (estat.direccio == 0) {
+        Picture2->show();
+        PicAvall->hide();
+    }
+    if (estat.direccio == 1) {
+        Picture2->hide();
+        PicAvall->show();
+    }
+    dibuixaraig();
+}
+
+} // namespace bench

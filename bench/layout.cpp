@@ -1,0 +1,122 @@
+#include "layout.h"
+
+#include <array>
+
+namespace bench {
+namespace {
+
+using toolkit::ControlRow;
+using toolkit::Kind;
+using namespace toolkit; // colours and styles read like the table
+
+constexpr ColourValue kPaleGreen = 0x00C0FFC0;  // (192, 255, 192)
+constexpr ColourValue kLightGreen = 0x0080FF80; // (128, 255, 128)
+constexpr ColourValue kButtonFace = systemColour(SystemColour::ButtonFace);
+constexpr ColourValue kWindowText = systemColour(SystemColour::WindowText);
+constexpr ColourValue kHighlightText = systemColour(SystemColour::HighlightText);
+
+#define PICTURE(file) ":/bench/pictures/" file
+
+// Topmost first. Buttons, picture boxes, the frame and the scroll bar lie
+// over the shapes and the label, which lie over the lines drawn on the window.
+constexpr std::array kControls = std::to_array<ControlRow>({
+    {.name = "PicAvall", .kind = Kind::PictureBox, .place = {480, 2563, 855, 830},
+     .picture = PICTURE("lamp_down.svg"), .style = Hidden},
+    {.name = "cmdForaFiltres", .kind = Kind::Button, .place = {2039, 8621, 2054, 248},
+     .caption = "Retira Filtres", .back = kWhite, .style = Hidden | Graphical},
+    {.name = "cmdTinta", .index = 7, .kind = Kind::Button, .place = {10436, 0, 950, 947},
+     .picture = PICTURE("tin_blau.svg"), .back = kBlue, .style = Graphical},
+    {.name = "cmdTinta", .index = 6, .kind = Kind::Button, .place = {9476, 0, 950, 947},
+     .picture = PICTURE("tin_verd.svg"), .back = kGreen, .style = Graphical},
+    {.name = "cmdBuidaPot", .kind = Kind::Button, .place = {6238, 1398, 735, 714},
+     .picture = PICTURE("buida_pot.svg"), .back = kButtonFace, .style = Graphical | Flat},
+    {.name = "cmdPinta", .kind = Kind::Button, .place = {8157, 1398, 615, 772},
+     .picture = PICTURE("pinta.svg"), .back = kWhite, .style = Graphical | Flat},
+    {.name = "VSllum", .kind = Kind::VScrollBar, .place = {120, 2913, 255, 597},
+     .range = {.min = 0, .max = 1, .value = 1, .smallChange = 1, .largeChange = 1}},
+    {.name = "cmdLlumOff", .index = 2, .kind = Kind::Button, .place = {1080, 1165, 375, 248},
+     .caption = "Off", .back = kBlue, .style = Hidden | Graphical},
+    {.name = "cmdLlumOff", .index = 1, .kind = Kind::Button, .place = {720, 1165, 375, 248},
+     .caption = "Off", .back = kGreen, .style = Hidden | Graphical},
+    {.name = "cmdLlumOff", .index = 0, .kind = Kind::Button, .place = {360, 1165, 375, 248},
+     .caption = "Off", .back = kRed, .style = Hidden | Graphical},
+    {.name = "cmdTorna", .kind = Kind::Button, .place = {360, 5359, 975, 830},
+     .caption = "BORRA TOT " /* the trailing blank is part of the caption */, .back = kButtonFace},
+    {.name = "Picture2", .kind = Kind::PictureBox, .place = {480, 2563, 855, 830},
+     .picture = PICTURE("lamp_straight.svg")},
+    {.name = "cmdBlanca", .kind = Kind::Button, .place = {360, 1398, 1095, 597},
+     .caption = "Llum Blanca", .back = kWhite, .style = Graphical},
+    {.name = "cmdLlum", .index = 2, .kind = Kind::Button, .place = {1080, 699, 375, 481},
+     .caption = "B", .back = kBlue, .style = Graphical},
+    {.name = "cmdLlum", .index = 1, .kind = Kind::Button, .place = {720, 699, 375, 481},
+     .caption = "V", .back = kGreen, .style = Graphical},
+    {.name = "cmdLlum", .index = 0, .kind = Kind::Button, .place = {360, 699, 375, 481},
+     .caption = "R", .back = kRed, .style = Graphical},
+    {.name = "cmdAnalisi", .kind = Kind::Button, .place = {1679, 1515, 1215, 481},
+     .caption = "Anàlisi de la llum", .back = kPaleGreen, .style = Graphical},
+    {.name = "Picture1", .kind = Kind::PictureBox, .place = {12600, 2796, 480, 466},
+     .picture = PICTURE("eye.svg"), .style = FlatBorder | AutoSize, .tooltip = "ull"},
+    {.name = "cmdTinta", .index = 5, .kind = Kind::Button, .place = {5638, 0, 960, 947},
+     .picture = PICTURE("tin_groc.svg"), .back = kYellow, .style = Graphical},
+    {.name = "cmdTinta", .index = 4, .kind = Kind::Button, .place = {4678, 0, 960, 947},
+     .picture = PICTURE("tin_magenta.svg"), .back = kMagenta, .style = Graphical},
+    {.name = "cmdTinta", .index = 3, .kind = Kind::Button, .place = {3719, 0, 960, 947},
+     .picture = PICTURE("tin_cian.svg"), .back = kCyan, .style = Graphical},
+    {.name = "cmdTinta", .index = 2, .kind = Kind::Button, .place = {7557, 0, 950, 947},
+     .picture = PICTURE("tin_negre.svg"), .back = kBlack, .style = Graphical},
+    {.name = "cmdTinta", .index = 1, .kind = Kind::Button, .place = {6597, 0, 950, 947},
+     .picture = PICTURE("tin_blanc.svg"), .back = kWhite, .style = Graphical},
+    {.name = "cmdTinta", .index = 0, .kind = Kind::Button, .place = {8517, 0, 950, 947},
+     .picture = PICTURE("tin_vermell.svg"), .back = kRed, .style = Graphical},
+    {.name = "cmdFull", .kind = Kind::Button, .place = {5998, 7689, 975, 714},
+     .caption = "FULL NOU", .back = kWhite, .style = Graphical},
+    {.name = "cmdfiltre", .index = 5, .kind = Kind::Button, .place = {3479, 7922, 615, 597},
+     .caption = "groc", .back = kYellow, .style = Graphical},
+    {.name = "cmdfiltre", .index = 4, .kind = Kind::Button, .place = {2759, 7922, 615, 597},
+     .caption = "magenta", .back = kMagenta, .style = Graphical},
+    {.name = "cmdfiltre", .index = 3, .kind = Kind::Button, .place = {2039, 7922, 615, 597},
+     .caption = "cian", .back = kCyan, .style = Graphical},
+    {.name = "cmdfiltre", .index = 2, .kind = Kind::Button, .place = {3479, 7223, 615, 597},
+     .caption = "blau", .back = kBlue, .style = Graphical},
+    {.name = "cmdfiltre", .index = 1, .kind = Kind::Button, .place = {2759, 7223, 615, 597},
+     .caption = "verd", .back = kGreen, .style = Graphical},
+    {.name = "cmdfiltre", .index = 0, .kind = Kind::Button, .place = {2039, 7223, 615, 597},
+     .caption = "vermell", .back = kRed, .style = Graphical},
+    {.name = "frmFiltres", .kind = Kind::Frame, .place = {1919, 6874, 2294, 2112},
+     .caption = "FILTRES", .back = kBlack, .fore = kWhite},
+    {.name = "shpMescla", .kind = Kind::Shape, .place = {7077, 1864, 975, 248},
+     .fill = kLightGreen, .border = kWindowText, .borderWidth = 1, .style = SolidFill},
+    {.name = "shpPotMescla", .kind = Kind::Shape, .place = {7077, 1120, 1000, 1000},
+     .border = kWhite, .borderWidth = 2},
+    {.name = "shpPaper", .kind = Kind::Shape, .place = {5000, 5000, 3400, 1000},
+     .back = kWhite, .border = kWhite, .borderWidth = 1, .style = OpaqueBack},
+    {.name = "Label2", .kind = Kind::Label, .place = {2639, 117, 975, 364},
+     .caption = "PIGMENTS", .back = kBlack, .fore = kHighlightText, .style = Sunken},
+    // The filter bars keep their red border and (never shown) red fill;
+    // only their back colour changes with the filter in their slot.
+    {.name = "shpFiltre", .index = 2, .kind = Kind::Shape, .place = {3400, 932, 135, 4675},
+     .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack},
+    {.name = "shpFiltre", .index = 1, .kind = Kind::Shape, .place = {3200, 932, 135, 4675},
+     .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack},
+    {.name = "shpFiltre", .index = 0, .kind = Kind::Shape, .place = {3000, 932, 135, 4675},
+     .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack},
+});
+
+#undef PICTURE
+
+constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
+    {"cmdfiltre", 0}, {"cmdfiltre", 1}, {"cmdfiltre", 2}, {"cmdfiltre", 3}, {"cmdfiltre", 4},
+    {"cmdfiltre", 5}, {"cmdFull"}, {"cmdTinta", 0}, {"cmdTinta", 1}, {"cmdTinta", 2},
+    {"cmdTinta", 3}, {"cmdTinta", 4}, {"cmdTinta", 5}, {"Picture1"}, {"cmdAnalisi"},
+    {"Label2"}, {"cmdLlum", 0}, {"cmdLlum", 1}, {"cmdLlum", 2}, {"cmdBlanca"},
+    {"Picture2"}, {"cmdTorna"}, {"cmdLlumOff", 0}, {"cmdLlumOff", 1}, {"cmdLlumOff", 2},
+    {"VSllum"}, {"cmdPinta"}, {"cmdBuidaPot"}, {"cmdTinta", 6}, {"cmdTinta", 7},
+    {"cmdForaFiltres"}, {"frmFiltres"}, {"PicAvall"},
+});
+
+} // namespace
+
+std::span<const toolkit::ControlRow> benchControls() { return kControls; }
+std::span<const toolkit::TabStop> benchTabOrder() { return kTabOrder; }
+
+} // namespace bench

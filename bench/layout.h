@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/units.h"
+#include "widgets/layout.h"
+
+#include <span>
+
+namespace bench {
+
+// The bench measures 13000 x 9000 window units over its designed client area
+// of 867 x 618 pixels. Controls and the ray both use this one scale.
+inline constexpr toolkit::UnitScale kBenchUnits{13000, 9000, 867, 618};
+inline constexpr int kDesignedWidth = 867;
+inline constexpr int kDesignedHeight = 618;
+
+std::span<const toolkit::ControlRow> benchControls();
+std::span<const toolkit::TabStop> benchTabOrder();
+
+} // namespace bench

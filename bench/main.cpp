@@ -1,0 +1,12 @@
+#include "window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(bench::kProgramTitle));
+    bench::Form1 window;
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "state.h"
+#include "widgets/layout.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QMenu;
+
+namespace toolkit {
+class Button;
+class Frame;
+class KeptSurface;
+class Label;
+class PictureBox;
+class ScrollBar;
+class Shape;
+} // namespace toolkit
+
+namespace bench {
+
+inline constexpr char kProgramTitle[] = "prismaria2"; // caption of every message box
+inline constexpr char kWindowTitle[] = "Prismaria 2";
+
+// The bench window: owns the state, the controls and their handlers.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    const BenchState &state() const { return estat; }
+    toolkit::KeptSurface &surface() const { return *drawing; }
+    const toolkit::Controls &controls() const { return controls_; }
+
+    // The restored size: the designed client area and the menu bar.
+    QSize designedSize() const;
+
+    // Controls, by the names the handlers use.
+    std::array<toolkit::Button *, 8> cmdTinta{};
+    std::array<toolkit::Button *, 3> cmdLlum{};
+    std::array<toolkit::Button *, 3> cmdLlumOff{};
+    std::array<toolkit::Button *, 6> cmdfiltre{};
+    std::array<toolkit::Shape *, 3> shpFiltre{};
+    toolkit::Button *cmdForaFiltres = nullptr;
+    toolkit::Button *cmdBuidaPot = nullptr;
+    toolkit::Button *cmdPinta = nullptr;
+    toolkit::Button *cmdTorna = nullptr;
+    toolkit::Button *cmdBlanca = nullptr;
+    toolkit::Button *cmdAnalisi = nullptr;
+    toolkit::Button *cmdFull = nullptr;
+    toolkit::ScrollBar *VSllum = nullptr;
+    toolkit::PictureBox *PicAvall = nullptr;
+    toolkit::PictureBox *Picture2 = nullptr;
+    toolkit::PictureBox *Picture1 = nullptr;
+    toolkit::Frame *frmFiltres = nullptr;
+    toolkit::Shape *shpMescla = nullptr;
+    toolkit::Shape *shpPotMescla = nullptr;
+    toolkit::Shape *shpPaper = nullptr;
+    toolkit::Label *Label2 = nullptr;
+    QAction *mnuSortir = nullptr;
+    QMenu *mnuInfo = nullptr;
+    QAction *mnusobre = nullptr;
+    QAction *mnuComFunciona = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMenus();
+    void findControls();
+    void connectHandlers();
+
+    void Form_Load();
+    void buidamescla();
+    void dibuixaraig();
+    void repintafiltres();
+    void avisa(const QString &text); // a modal notice with the program's title
+
+    void cmdAnalisi_Click();
+    void VSllum_Change();
+    void cmdLlum_Click(std::int16_t Index);
+    void cmdLlumOff_Click(std::int16_t Index);
+    void cmdBlanca_Click();
+    void cmdTorna_Click();
+    void cmdfiltre_Click(std::int16_t Index);
+    void cmdForaFiltres_Click();
+    void cmdTinta_Click(std::int16_t Index);
+    void cmdBuidaPot_Click();
+    void cmdPinta_Click();
+    void cmdFull_Click();
+    void mnuSortir_Click();
+    void mnusobre_Click();
+    void mnuComFunciona_Click();
+
+    BenchState estat{}; // zero-filled; Form_Load gives the start values
+    toolkit::KeptSurface *drawing = nullptr;
+    toolkit::Controls controls_;
+};
+
+} // namespace bench

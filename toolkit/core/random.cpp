@@ -1,0 +1,29 @@
+#include "random.h"
+
+#include <QTime>
+
+#include <bit>
+
+namespace toolkit {
+
+void MersenneRandom::randomize(float seed) { engine_.seed(std::bit_cast<std::uint32_t>(seed)); }
+
+float MersenneRandom::next()
+{
+    // 24 random bits fill a float's mantissa exactly: the result is never 1.
+    constexpr float kScale = 1.0f / float(1u << 24);
+    return float(engine_() >> 8) * kScale;
+}
+
+float SequenceRandom::next()
+{
+    if (values_.empty())
+        return 0.0f;
+    const float value = values_[position_];
+    position_ = (position_ + 1) % values_.size();
+    return value;
+}
+
+float secondsSinceMidnight() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
+
+} // namespace toolkit

@@ -1,0 +1,17 @@
+#include "units.h"
+
+#include <cmath>
+
+namespace toolkit {
+
+int UnitScale::xPixels(double units) const { return int(std::lrint(units * xPixelsPerUnit_)); }
+int UnitScale::yPixels(double units) const { return int(std::lrint(units * yPixelsPerUnit_)); }
+
+QRect UnitScale::toPixels(const Place &place) const
+{
+    return QRect(xPixels(place.left), yPixels(place.top), xPixels(place.width), yPixels(place.height));
+}
+
+QPoint UnitScale::toPixels(double x, double y) const { return QPoint(xPixels(x), yPixels(y)); }
+
+} // namespace toolkit

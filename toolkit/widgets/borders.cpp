@@ -1,0 +1,54 @@
+#include "borders.h"
+
+#include <QPainter>
+
+namespace toolkit {
+namespace {
+
+// Lines the top and left sides of a rectangle in one colour, the bottom and
+// right sides in another (pixel-exact, without antialiasing).
+void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.restore();
+}
+
+} // namespace
+
+void drawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
+{
+    drawEdge(painter, rect, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Midlight),
+             palette.color(QPalette::Dark));
+}
+
+void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
+{
+    drawEdge(painter, rect, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
+             palette.color(QPalette::Midlight));
+}
+
+void drawFlatEdge(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    drawEdge(painter, rect, colour, colour);
+}
+
+void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+} // namespace toolkit

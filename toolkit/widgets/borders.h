@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPalette>
+#include <QRect>
+
+class QPainter;
+
+namespace toolkit {
+
+// The classic edges of controls, in the colours of the user's scheme.
+void drawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette);
+void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette);
+// A single thin line just inside the rectangle.
+void drawFlatEdge(QPainter &painter, const QRect &rect, const QColor &colour);
+// The dotted rectangle that marks the control holding the keyboard focus.
+void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour);
+
+} // namespace toolkit

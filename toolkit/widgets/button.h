@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QAbstractButton>
+
+namespace toolkit {
+
+// A command button. Its face is painted in its back colour with its picture
+// centred and its caption in the system button-text colour; a standard
+// button keeps the system button face. A flat button has a single thin edge.
+class Button : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption)
+    {
+        fitted_ = false;
+        setText(caption);
+    }
+
+    void setGraphical(bool graphical);
+    bool graphical() const { return graphical_; }
+    void setBackColor(ColourValue colour);
+    ColourValue BackColor() const { return backColour_; }
+    void setPicture(const QString &resource);
+    const QString &picture() const { return picture_; }
+    void setFlat(bool flat);
+    bool flat() const { return flat_; }
+
+    // The colour the face is painted in: the back colour of a graphical
+    // button, the system button face otherwise.
+    QColor faceColour() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The caption's font: the control's own, made smaller only when the
+    // caption would not fit on the face even wrapped at its blanks.
+    QFont captionFont(const QRect &area) const;
+
+    bool graphical_ = false;
+    bool flat_ = false;
+    ColourValue backColour_ = systemColour(SystemColour::ButtonFace);
+    QString picture_;
+    mutable QFont fittedFont_;
+    mutable bool fitted_ = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+// A label: its caption on its back colour, in its text colour, optionally
+// with a sunken edge, optionally sized to its text. It takes no clicks.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    void setBackColor(ColourValue colour);
+    ColourValue BackColor() const { return backColour_; }
+    void setForeColor(ColourValue colour);
+    ColourValue ForeColor() const { return foreColour_; }
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setSunken(bool sunken);
+    bool sunken() const { return sunken_; }
+    void setAutoSize(bool autoSize);
+    bool autoSize() const { return autoSize_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToText();
+    int edge() const;
+
+    QString caption_;
+    ColourValue backColour_ = systemColour(SystemColour::ButtonFace);
+    ColourValue foreColour_ = systemColour(SystemColour::ButtonText);
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool sunken_ = false;
+    bool autoSize_ = false;
+};
+
+} // namespace toolkit

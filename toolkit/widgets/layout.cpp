@@ -1,0 +1,192 @@
+#include "layout.h"
+
+#include "button.h"
+#include "frame.h"
+#include "label.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shape.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+bool has(const ControlRow &row, Style style) { return (row.style & style) != 0; }
+
+QString text(const char *utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+
+QString resource(const char *path) { return path ? QString::fromUtf8(path) : QString(); }
+
+bool isLowLayer(Kind kind) { return kind == Kind::Shape || kind == Kind::Label; }
+
+QWidget *makeButton(const ControlRow &row, QWidget *parent)
+{
+    auto *button = new Button(parent);
+    button->setCaption(text(row.caption));
+    button->setGraphical(has(row, Graphical));
+    button->setFlat(has(row, Flat));
+    if (row.back != kUnset)
+        button->setBackColor(row.back);
+    button->setPicture(resource(row.picture));
+    return button;
+}
+
+QWidget *makePictureBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new PictureBox(parent);
+    box->setBorder(has(row, FlatBorder));
+    if (row.back != kUnset)
+        box->setBackColor(row.back);
+    box->setPicture(resource(row.picture));
+    return box;
+}
+
+QWidget *makeFrame(const ControlRow &row, QWidget *parent)
+{
+    auto *frame = new Frame(parent);
+    frame->setCaption(text(row.caption));
+    if (row.back != kUnset)
+        frame->setBackColor(row.back);
+    if (row.fore != kUnset)
+        frame->setForeColor(row.fore);
+    return frame;
+}
+
+QWidget *makeLabel(const ControlRow &row, QWidget *parent)
+{
+    auto *label = new Label(parent);
+    label->setCaption(text(row.caption));
+    if (row.back != kUnset)
+        label->setBackColor(row.back);
+    if (row.fore != kUnset)
+        label->setForeColor(row.fore);
+    label->setAlignment(has(row, Centred) ? Qt::AlignHCenter : Qt::AlignLeft);
+    label->setSunken(has(row, Sunken));
+    return label;
+}
+
+QWidget *makeShape(const ControlRow &row, QWidget *parent, const UnitScale &scale)
+{
+    auto *shape = new Shape(scale, parent);
+    shape->setBackStyleOpaque(has(row, OpaqueBack));
+    shape->setFillStyleSolid(has(row, SolidFill));
+    if (row.back != kUnset)
+        shape->setBackColor(row.back);
+    if (row.fill != kUnset)
+        shape->setFillColor(row.fill);
+    if (row.border != kUnset)
+        shape->setBorderColor(row.border);
+    shape->setBorderWidth(row.borderWidth);
+    return shape;
+}
+
+QWidget *makeScrollBar(const ControlRow &row, QWidget *parent)
+{
+    auto *bar = new ScrollBar(row.kind == Kind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
+    bar->setRange(row.range.min, row.range.max);
+    bar->setValue(row.range.value);
+    bar->setSingleStep(row.range.smallChange);
+    bar->setPageStep(row.range.largeChange);
+    return bar;
+}
+
+QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new QLineEdit(text(row.caption), parent);
+    box->setAlignment(has(row, Centred) ? Qt::AlignCenter : Qt::AlignLeft);
+    return box;
+}
+
+QWidget *make(const ControlRow &row, QWidget *parent, const UnitScale &scale)
+{
+    switch (row.kind) {
+    case Kind::Button: return makeButton(row, parent);
+    case Kind::PictureBox: return makePictureBox(row, parent);
+    case Kind::Frame: return makeFrame(row, parent);
+    case Kind::Label: return makeLabel(row, parent);
+    case Kind::Shape: return makeShape(row, parent, scale);
+    case Kind::VScrollBar:
+    case Kind::HScrollBar: return makeScrollBar(row, parent);
+    case Kind::TextBox: return makeTextBox(row, parent);
+    }
+    return nullptr;
+}
+
+// Places a control in its container: measured from the container's inside
+// corner, each of left, top, width and height rounded on its own.
+void place(QWidget *widget, const ControlRow &row, QWidget *container, const UnitScale &scale)
+{
+    if (auto *shape = qobject_cast<Shape *>(widget)) {
+        shape->setPlace(row.place);
+        return;
+    }
+    widget->setGeometry(scale.toPixels(row.place).translated(container->contentsRect().topLeft()));
+    if (has(row, AutoSize)) {
+        if (auto *box = qobject_cast<PictureBox *>(widget))
+            box->setAutoSize(true);
+        else if (auto *label = qobject_cast<Label *>(widget))
+            label->setAutoSize(true);
+    }
+}
+
+} // namespace
+
+QString controlName(const char *name, int index)
+{
+    const QString plain = QString::fromUtf8(name);
+    return index < 0 ? plain : plain + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QWidget *Controls::widget(const char *name, int index) const { return byName_.value(controlName(name, index)); }
+
+Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale)
+{
+    Controls controls;
+    std::vector<QWidget *> built(table.size(), nullptr);
+
+    // Containers are built before what they contain, wherever the table lists them.
+    std::function<QWidget *(std::size_t)> build = [&](std::size_t at) -> QWidget * {
+        if (built[at])
+            return built[at];
+        const ControlRow &row = table[at];
+        QWidget *container = surface;
+        if (row.container) {
+            for (std::size_t other = 0; other < table.size(); ++other)
+                if (table[other].index < 0 && qstrcmp(table[other].name, row.container) == 0)
+                    container = build(other);
+        }
+        QWidget *widget = make(row, container, scale);
+        const QString name = controlName(row.name, row.index);
+        widget->setObjectName(name);
+        place(widget, row, container, scale);
+        if (row.tooltip)
+            widget->setToolTip(text(row.tooltip));
+        widget->setVisible(!has(row, Hidden));
+        widget->setEnabled(!has(row, Disabled));
+        controls.add(name, widget);
+        built[at] = widget;
+        return widget;
+    };
+    for (std::size_t at = 0; at < table.size(); ++at)
+        build(at);
+
+    // Raising from the bottom up leaves each control over those raised before it.
+    for (bool lowLayer : {true, false})
+        for (std::size_t at = table.size(); at-- > 0;)
+            if (isLowLayer(table[at].kind) == lowLayer)
+                built[at]->raise();
+    return controls;
+}
+
+void setTabOrder(const Controls &controls, std::span<const TabStop> order)
+{
+    for (std::size_t at = 1; at < order.size(); ++at)
+        QWidget::setTabOrder(controls.widget(order[at - 1].name, order[at - 1].index),
+                             controls.widget(order[at].name, order[at].index));
+}
+
+} // namespace toolkit

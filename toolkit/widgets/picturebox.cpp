@@ -1,0 +1,70 @@
+#include "picturebox.h"
+
+#include "borders.h"
+#include "picture.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+PictureBox::PictureBox(QWidget *parent) : Clickable(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::setPicture(const QString &resource)
+{
+    picture_ = resource;
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setBorder(bool flatBorder)
+{
+    border_ = flatBorder;
+    const int edge = border_ ? 1 : 0;
+    setContentsMargins(edge, edge, edge, edge);
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToPicture();
+}
+
+void PictureBox::setBackColor(ColourValue colour)
+{
+    backColour_ = colour;
+    update();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (!autoSize_ || picture_.isEmpty())
+        return;
+    const QMargins edge = contentsMargins();
+    resize(pictureSize(picture_).grownBy(edge));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColour_));
+    const QRect inside = contentsRect();
+    if (!picture_.isEmpty()) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.drawPixmap(inside.topLeft(), renderPicture(picture_, devicePixelRatioF()));
+        painter.restore();
+    }
+    if (border_)
+        drawFlatEdge(painter, rect(), toQColor(systemColour(SystemColour::WindowText)));
+    if (hasFocus()) {
+        const QColor mark = toQColor(backColour_).lightness() > 96 ? Qt::black : Qt::white;
+        drawFocusMark(painter, inside, picture_.isEmpty() ? mark : QColor(Qt::white));
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/units.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+// A rectangle shape: an optional opaque back, an optional solid fill and a
+// border. It takes no clicks; they go to whatever lies beneath.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(const UnitScale &scale, QWidget *parent = nullptr);
+
+    void setPlace(const Place &place);
+    const Place &place() const { return place_; }
+    float Top() const { return float(place_.top); }
+    void setTop(float top);
+    float Height() const { return float(place_.height); }
+    void setHeight(float height);
+
+    void setBackStyleOpaque(bool opaque);
+    bool backStyleOpaque() const { return opaqueBack_; }
+    void setFillStyleSolid(bool solid);
+    bool fillStyleSolid() const { return solidFill_; }
+    void setBackColor(ColourValue colour);
+    ColourValue BackColor() const { return backColour_; }
+    void setFillColor(ColourValue colour);
+    ColourValue FillColor() const { return fillColour_; }
+    void setBorderColor(ColourValue colour);
+    ColourValue BorderColor() const { return borderColour_; }
+    void setBorderWidth(int pixels);
+    int BorderWidth() const { return borderWidth_; }
+
+    // Repaints the shape at once.
+    void Refresh() { repaint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const UnitScale &scale_;
+    Place place_;
+    bool opaqueBack_ = false;
+    bool solidFill_ = false;
+    ColourValue backColour_ = systemColour(SystemColour::WindowBackground);
+    ColourValue fillColour_ = kBlack;
+    ColourValue borderColour_ = systemColour(SystemColour::WindowText);
+    int borderWidth_ = 1;
+};
+
+} // namespace toolkit

@@ -1,0 +1,19 @@
+#include "timer.h"
+
+namespace toolkit {
+
+Timer::Timer(QObject *parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    interval_ = milliseconds;
+    if (milliseconds > 0)
+        timer_.start(milliseconds);
+    else
+        timer_.stop();
+}
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace toolkit {
+
+// A timer that ticks every Interval milliseconds; an interval of 0 stops it.
+// Setting an interval starts the count afresh.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject *parent = nullptr);
+
+    int Interval() const { return interval_; }
+    void setInterval(int milliseconds);
+
+    // The underlying timer, whose timeout is the tick.
+    QTimer &clock() { return timer_; }
+
+signals:
+    void Tick();
+
+private:
+    QTimer timer_;
+    int interval_ = 0;
+};
+
+} // namespace toolkit
