@@ -1,0 +1,75 @@
+#include "core/colour.h"
+#include "core/numbers.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace toolkit;
+
+class TestColours : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setRunErrorHandler([](RunError) { throw std::runtime_error("run-time error"); }); }
+    void cleanup() { setRunErrorHandler(nullptr); }
+
+    void rgbPacksRedLow_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<uint>("value");
+        QTest::newRow("black") << 0 << 0 << 0 << 0u;
+        QTest::newRow("red") << 255 << 0 << 0 << 0x0000FFu;
+        QTest::newRow("blue") << 0 << 0 << 255 << 0xFF0000u;
+        QTest::newRow("yellow") << 255 << 255 << 0 << 65535u;
+        QTest::newRow("pale green") << 192 << 255 << 192 << 0xC0FFC0u;
+        QTest::newRow("mixture") << 170 << 85 << 85 << uint(170 + 256 * 85 + 65536 * 85);
+    }
+    void rgbPacksRedLow()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(uint, value);
+        QCOMPARE(RGB(red, green, blue), value);
+        QCOMPARE(toQColor(value), QColor(red, green, blue));
+        QCOMPARE(fromQColor(QColor(red, green, blue)), value);
+    }
+
+    void componentOutOfRangeIsAnError()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RGB(256, 0, 0));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RGB(0, -1, 0));
+    }
+
+    void systemColoursFollowTheScheme_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<int>("role");
+        QTest::newRow("&H80000005& window background") << 0x80000005u << int(QPalette::Base);
+        QTest::newRow("&H80000008& window text") << 0x80000008u << int(QPalette::Text);
+        QTest::newRow("&H8000000E& highlight text") << 0x8000000Eu << int(QPalette::HighlightedText);
+        QTest::newRow("&H8000000F& button face") << 0x8000000Fu << int(QPalette::Button);
+        QTest::newRow("&H80000012& button text") << 0x80000012u << int(QPalette::ButtonText);
+    }
+    void systemColoursFollowTheScheme()
+    {
+        QFETCH(uint, value);
+        QFETCH(int, role);
+        const QPalette original = QApplication::palette();
+        QCOMPARE(toQColor(value), original.color(QPalette::Active, QPalette::ColorRole(role)));
+
+        // A scheme where every role has its own colour tells the entries apart.
+        QPalette scheme = original;
+        const QColor marked(17, 34, 51 + role);
+        scheme.setColor(QPalette::ColorRole(role), marked);
+        QApplication::setPalette(scheme);
+        QCOMPARE(toQColor(value), marked);
+        QApplication::setPalette(original);
+    }
+};
+
+QTEST_MAIN(TestColours)
+#include "tst_colours.moc"

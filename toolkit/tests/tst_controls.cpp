@@ -1,0 +1,195 @@
+#include "widgets/button.h"
+#include "widgets/frame.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/picture.h"
+#include "widgets/picturebox.h"
+#include "widgets/shape.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr UnitScale kTenToAPixel{1000, 1000, 100, 100};
+const QString kQuadrants = QStringLiteral(":/test/quadrants.svg"); // 20 x 20: red, green / blue, yellow
+
+QColor at(QWidget &widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+// Where the dark pixels of a caption lie on a light face, inside its edges.
+QRect ink(const QImage &face)
+{
+    QRect found;
+    for (int y = 2; y < face.height() - 2; ++y)
+        for (int x = 2; x < face.width() - 2; ++x)
+            if (face.pixelColor(x, y).lightness() < 128)
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// A nested window of the kind the exercises use, in units of 10 to a pixel.
+constexpr ControlRow kNested[] = {
+    {.name = "front", .kind = Kind::PictureBox, .container = "outer", .place = {100, 100, 100, 100},
+     .back = kRed, .style = FlatBorder},
+    {.name = "outer", .kind = Kind::Frame, .place = {100, 100, 600, 600}, .back = kBlack},
+    {.name = "middle", .kind = Kind::PictureBox, .container = "outer", .place = {50, 50, 400, 400},
+     .back = kGreen, .style = FlatBorder},
+    {.name = "inner", .kind = Kind::PictureBox, .container = "middle", .place = {40, 40, 200, 200},
+     .back = kBlue, .style = FlatBorder},
+    {.name = "note", .kind = Kind::Label, .place = {0, 0, 300, 300}, .caption = "x", .back = kWhite},
+};
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void shapeKeepsFractionalUnitsAndTakesNoClicks()
+    {
+        Clickable window;
+        window.resize(300, 300);
+        Shape shape(kTenToAPixel, &window);
+        shape.setPlace({100, 2100, 500, 0});
+        QCOMPARE(shape.geometry(), QRect(10, 210, 50, 0));
+        shape.setHeight(shape.Height() + 100);
+        shape.setTop(shape.Top() - 100);
+        QCOMPARE(shape.Top(), 2000.0f);
+        QCOMPARE(shape.Height(), 100.0f);
+        QCOMPARE(shape.geometry(), QRect(10, 200, 50, 10));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(&window, &Clickable::Click);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(15, 205));
+        QCOMPARE(clicks.size(), 1); // the click went through to the window
+    }
+
+    void shapePaintsBackFillAndBorder()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        Shape shape(kTenToAPixel, &window);
+        shape.setPlace({0, 0, 400, 400});
+        shape.setBorderColor(kWhite);
+        shape.setBorderWidth(2);
+        QCOMPARE(at(shape, {1, 20}), QColor(Qt::white));
+        QCOMPARE(at(shape, {2, 20}), at(window, {2, 20})); // no back, no fill: see-through
+        shape.setBackStyleOpaque(true);
+        shape.setBackColor(kBlue);
+        QCOMPARE(at(shape, {20, 20}), QColor(Qt::blue));
+        shape.setFillStyleSolid(true);
+        shape.setFillColor(kGreen);
+        QCOMPARE(at(shape, {20, 20}), QColor(Qt::green));
+        QCOMPARE(at(shape, {39, 39}), QColor(Qt::white));
+    }
+
+    void pictureBoxShowsTheTopLeftOfItsPicture()
+    {
+        PictureBox box;
+        box.setPicture(kQuadrants);
+        box.setGeometry(0, 0, 15, 15);
+        QCOMPARE(at(box, {2, 2}), QColor(Qt::red));
+        QCOMPARE(at(box, {12, 2}), QColor(Qt::green));
+        QCOMPARE(at(box, {12, 12}), QColor(Qt::yellow));
+        box.setBorder(true);
+        box.setAutoSize(true);
+        QCOMPARE(box.size(), QSize(22, 22));
+        QCOMPARE(at(box, {1, 1}), QColor(Qt::red));
+        QCOMPARE(at(box, {20, 20}), QColor(Qt::yellow));
+    }
+
+    void pictureIsRenderedAtThePixelRatio()
+    {
+        const QPixmap sharp = renderPicture(kQuadrants, 2.0);
+        QCOMPARE(sharp.size(), QSize(40, 40));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        const QImage image = sharp.toImage();
+        QCOMPARE(image.pixelColor(19, 19), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(20, 19), QColor(Qt::green));
+    }
+
+    void clickOnAnInnerBoxStaysThere()
+    {
+        Frame frame;
+        frame.resize(100, 100);
+        PictureBox inner(&frame);
+        inner.setGeometry(20, 20, 30, 30);
+        QSignalSpy frameClicks(&frame, &Clickable::Click);
+        QSignalSpy innerClicks(&inner, &Clickable::Click);
+        QTest::mouseClick(&inner, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(innerClicks.size(), 1);
+        QCOMPARE(frameClicks.size(), 0);
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(80, 80));
+        QCOMPARE(frameClicks.size(), 1);
+    }
+
+    void graphicalButtonShowsItsBackColour()
+    {
+        Button button;
+        button.resize(60, 40);
+        button.setBackColor(kRed);
+        button.setCaption(QStringLiteral("R"));
+        QCOMPARE(at(button, {5, 5}), QApplication::palette().color(QPalette::Button)); // standard: system face
+        button.setGraphical(true);
+        QCOMPARE(at(button, {5, 5}), QColor(Qt::red));
+        button.setPicture(kQuadrants);
+        QCOMPARE(at(button, {25, 15}), QColor(Qt::red)); // the picture is centred: 20 x 20 from (20, 10)
+        QCOMPARE(at(button, {34, 24}), QColor(Qt::yellow));
+        QSignalSpy clicks(&button, &QAbstractButton::clicked);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void captionThatDoesNotFitIsMadeSmaller()
+    {
+        Button button;
+        button.setGraphical(true);
+        button.setBackColor(kWhite);
+        button.setCaption(QStringLiteral("magenta"));
+        button.resize(200, 40);
+        const QRect roomy = ink(button.grab().toImage());
+        button.resize(36, 40);
+        const QRect narrow = ink(button.grab().toImage());
+        // A cut word keeps its letters' height; the whole word, made to fit
+        // in about half its width, is about half as high.
+        QVERIFY(narrow.height() * 4 <= roomy.height() * 3);
+        QVERIFY(narrow.width() <= 36 - 8);
+    }
+
+    void labelSizesItselfToItsCaption()
+    {
+        Label label;
+        label.setCaption(QStringLiteral("VERMELL"));
+        label.setAutoSize(true);
+        QCOMPARE(label.size(), label.fontMetrics().size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
+    }
+
+    void tableBuildsNestedStackedControls()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        const Controls controls = buildControls(kNested, &window, kTenToAPixel);
+        QWidget *outer = controls.widget("outer");
+        QWidget *middle = controls.widget("middle");
+        QCOMPARE(outer->parentWidget(), &window);
+        QCOMPARE(middle->parentWidget(), outer);
+        QCOMPARE(controls.widget("inner")->parentWidget(), middle);
+        // Inside a bordered box, places count from inside the border.
+        QCOMPARE(controls.widget("inner")->geometry(), QRect(5, 5, 20, 20));
+        QCOMPARE(middle->geometry(), QRect(5, 5, 40, 40));
+        // Earlier in the table lies on top; the label lies beneath everything.
+        QCOMPARE(outer->children().indexOf(controls.widget("front")), outer->children().size() - 1);
+        QVERIFY(window.children().indexOf(controls.widget("note")) < window.children().indexOf(outer));
+        window.show();
+        QCOMPARE(at(window, {25, 25}), QColor(Qt::red));
+        QCOMPARE(at(window, {32, 32}), QColor(Qt::blue));
+        middle->hide();
+        QVERIFY(!controls.widget("inner")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,141 @@
+#include "widgets/scrollbar.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using toolkit::ScrollBar;
+
+namespace {
+
+// A bar that tells where its arrows, trough and thumb are, and counts its
+// change handler's runs with the value it saw.
+class Bar : public ScrollBar {
+public:
+    explicit Bar(Qt::Orientation orientation) : ScrollBar(orientation)
+    {
+        setRange(0, 255);
+        setSingleStep(85);
+        setPageStep(85);
+        resize(orientation == Qt::Horizontal ? QSize(409, 17) : QSize(17, 385));
+        connect(this, &ScrollBar::Change, this, [this] { seen.append(Value()); });
+    }
+
+    QPoint centreOf(QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).center();
+    }
+
+    QList<int> seen;
+};
+
+} // namespace
+
+class TestScrollBar : public QObject {
+    Q_OBJECT
+private slots:
+    void assignmentRunsTheHandlerBeforeReturning()
+    {
+        Bar bar(Qt::Horizontal);
+        bar.setValue(170);
+        QCOMPARE(bar.seen, QList<int>{170});
+        bar.setValue(170);
+        QCOMPARE(bar.seen, QList<int>{170}); // the same value: no run
+        bar.setValue(0);
+        QCOMPARE(bar.seen, (QList<int>{170, 0}));
+    }
+
+    void settingUpRunsNothing()
+    {
+        int runs = 0;
+        ScrollBar bar(Qt::Vertical);
+        connect(&bar, &ScrollBar::Change, [&runs] { ++runs; });
+        bar.setSingleStep(85);
+        bar.setPageStep(85);
+        bar.setRange(0, 255);
+        QCOMPARE(runs, 0);
+    }
+
+    void arrowsAndTroughStep_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("after");
+        for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const char *name = orientation == Qt::Horizontal ? "horizontal" : "vertical";
+            QTest::addRow("%s raising arrow", name) << int(orientation) << int(QStyle::SC_ScrollBarAddLine) << 0 << 85;
+            QTest::addRow("%s lowering arrow", name) << int(orientation) << int(QStyle::SC_ScrollBarSubLine) << 170 << 85;
+            QTest::addRow("%s trough after thumb", name) << int(orientation) << int(QStyle::SC_ScrollBarAddPage) << 0 << 85;
+            QTest::addRow("%s trough before thumb", name) << int(orientation) << int(QStyle::SC_ScrollBarSubPage) << 255 << 170;
+            QTest::addRow("%s arrow at the end", name) << int(orientation) << int(QStyle::SC_ScrollBarAddLine) << 200 << 255;
+        }
+    }
+    void arrowsAndTroughStep()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, part);
+        QFETCH(int, start);
+        QFETCH(int, after);
+        Bar bar{Qt::Orientation(orientation)};
+        bar.setValue(start);
+        bar.seen.clear();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.centreOf(QStyle::SubControl(part)));
+        QCOMPARE(bar.seen, QList<int>{after});
+    }
+
+    void draggedThumbReportsOnlyWhenReleased()
+    {
+        Bar bar(Qt::Horizontal);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QPoint grip = bar.centreOf(QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&bar, QPoint(bar.width() - 1, grip.y()));
+        QTest::mouseMove(&bar, QPoint(bar.width() + 40, grip.y()));
+        QVERIFY(bar.seen.isEmpty());
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(bar.width() + 40, grip.y()));
+        QCOMPARE(bar.seen, QList<int>{255});
+    }
+
+    void keysStepBothWays_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("seen");
+        for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const char *name = orientation == Qt::Horizontal ? "horizontal" : "vertical";
+            const int o = int(orientation);
+            QTest::addRow("%s Right", name) << o << int(Qt::Key_Right) << 85 << QList<int>{170};
+            QTest::addRow("%s Down", name) << o << int(Qt::Key_Down) << 85 << QList<int>{170};
+            QTest::addRow("%s Left", name) << o << int(Qt::Key_Left) << 85 << QList<int>{0};
+            QTest::addRow("%s Up", name) << o << int(Qt::Key_Up) << 85 << QList<int>{0};
+            QTest::addRow("%s Page Down", name) << o << int(Qt::Key_PageDown) << 0 << QList<int>{85};
+            QTest::addRow("%s Page Up", name) << o << int(Qt::Key_PageUp) << 255 << QList<int>{170};
+            QTest::addRow("%s Home", name) << o << int(Qt::Key_Home) << 170 << QList<int>{0};
+            QTest::addRow("%s End", name) << o << int(Qt::Key_End) << 85 << QList<int>{255};
+            QTest::addRow("%s Right at the end", name) << o << int(Qt::Key_Right) << 255 << QList<int>{};
+            QTest::addRow("%s Up at the start", name) << o << int(Qt::Key_Up) << 0 << QList<int>{};
+        }
+    }
+    void keysStepBothWays()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, key);
+        QFETCH(int, start);
+        QFETCH(QList<int>, seen);
+        Bar bar{Qt::Orientation(orientation)};
+        bar.setValue(start);
+        bar.seen.clear();
+        QTest::keyClick(&bar, Qt::Key(key));
+        QCOMPARE(bar.seen, seen);
+    }
+
+    void takesTheFocusFromTab() { QCOMPARE(Bar(Qt::Vertical).focusPolicy() & Qt::TabFocus, Qt::TabFocus); }
+};
+
+QTEST_MAIN(TestScrollBar)
+#include "tst_scrollbar.moc"
