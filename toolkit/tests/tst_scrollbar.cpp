@@ -1,15 +1,14 @@
+#include "parts.h"
 #include "widgets/scrollbar.h"
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using toolkit::ScrollBar;
 
 namespace {
 
-// A bar that tells where its arrows, trough and thumb are, and counts its
-// change handler's runs with the value it saw.
+// A bar that records the value its change handler saw at each run.
 class Bar : public ScrollBar {
 public:
     explicit Bar(Qt::Orientation orientation) : ScrollBar(orientation)
@@ -21,12 +20,7 @@ public:
         connect(this, &ScrollBar::Change, this, [this] { seen.append(Value()); });
     }
 
-    QPoint centreOf(QStyle::SubControl part)
-    {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).center();
-    }
+    QPoint centreOf(QStyle::SubControl part) { return testsupport::centreOf(this, part); }
 
     QList<int> seen;
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "layout.h"
+#include "modal.h"
+#include "window.h"
+#include "widgets/button.h"
+#include "widgets/scrollbar.h"
+#include "widgets/surface.h"
+#include "widgets/picturebox.h"
+#include "parts.h"
+
+#include <QTest>
+
+#include <cmath>
+
+// The bench window shown on screen, driven the way a person drives it.
+struct Bench {
+    bench::Form1 window;
+
+    Bench()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the bench window did not show");
+    }
+
+    // A click where the control shows on screen: it reaches whatever lies
+    // on top there, and nothing when the control is hidden.
+    void click(QWidget *control)
+    {
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+    }
+
+    // A click that brings up message boxes, which are read and closed.
+    QList<testsupport::SeenBox> clickClosingBoxes(QWidget *control)
+    {
+        return testsupport::closingBoxes([&] { click(control); });
+    }
+
+    void light(int k) { click(window.cmdLlum[k]); }
+    void lightOff(int k) { click(window.cmdLlumOff[k]); }
+    void white() { click(window.cmdBlanca); }
+    void filter(int kind) { click(window.cmdfiltre[kind]); }
+    void analysis() { click(window.cmdAnalisi); }
+    void pigment(int k) { click(window.cmdTinta[k]); }
+
+    // The selector starts at its lower end while the ray goes straight; the
+    // keyboard moves it up (straight) and back down (down to the paper).
+    void down()
+    {
+        window.VSllum->setFocus();
+        QTest::keyClick(window.VSllum, Qt::Key_Up);
+        QTest::keyClick(window.VSllum, Qt::Key_Down);
+    }
+
+    // The kept image at a point given in window units.
+    QColor kept(double x, double y) const
+    {
+        return window.surface().pixel(bench::kBenchUnits.toPixels(x, y));
+    }
+
+    // The kept image halfway along a line given in window units.
+    QColor middle(double x1, double y1, double x2, double y2) const
+    {
+        const QPoint from = bench::kBenchUnits.toPixels(x1, y1);
+        const QPoint to = bench::kBenchUnits.toPixels(x2, y2);
+        return window.surface().pixel(QPoint(int(std::lround((from.x() + to.x()) / 2.0)),
+                                             int(std::lround((from.y() + to.y()) / 2.0))));
+    }
+
+    bool keptIsBlack() const
+    {
+        const QImage &image = window.surface().image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                    return false;
+        return true;
+    }
+};

@@ -1,0 +1,263 @@
+#include "benchfixture.h"
+#include "ray.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kRed(255, 0, 0), kGreen(0, 255, 0),
+    kBlue(0, 0, 255), kYellow(255, 255, 0);
+
+enum Filter { Vermell, Verd, Blau, Cian, Magenta, Groc };
+enum Pigment { PigmentRed, PigmentWhite, PigmentBlack, PigmentCyan, PigmentMagenta, PigmentYellow,
+               PigmentGreen, PigmentBlue };
+
+// A stretch of the ray, in window units, and the colour it must show.
+struct Probe {
+    double x1, y1, x2, y2;
+    QColor colour;
+};
+
+struct Situation {
+    const char *name;
+    std::function<void(Bench &)> actions;
+    std::vector<Probe> probes;
+};
+
+void paintPaper(Bench &b, Pigment pigment)
+{
+    b.pigment(pigment);
+    b.click(b.window.cmdPinta);
+}
+
+const std::vector<Situation> &situations()
+{
+    static const std::vector<Situation> all = {
+        {"white light, straight",
+         [](Bench &b) { b.white(); },
+         {{500, 3000, 3000, 3000, kWhite}, {3000, 3000, 3200, 3000, kWhite},
+          {3200, 3000, 3400, 3000, kWhite}, {3400, 3000, 12900, 3000, kWhite}}},
+        {"groc then cian",
+         [](Bench &b) { b.white(); b.filter(Groc); b.filter(Cian); },
+         {{500, 3000, 3000, 3000, kWhite}, {3000, 3000, 3200, 3000, kYellow},
+          {3200, 3000, 3400, 3000, kGreen}, {3400, 3000, 12900, 3000, kGreen}}},
+        {"groc then cian, analysed",
+         [](Bench &b) { b.white(); b.filter(Groc); b.filter(Cian); b.analysis(); },
+         {{500, 2900, 3000, 2900, kRed}, {3000, 2900, 3200, 2900, kRed},
+          {3200, 2900, 3400, 2900, kBlack}, {3400, 2900, 12900, 2900, kBlack},
+          {500, 3000, 3000, 3000, kGreen}, {3400, 3000, 12900, 3000, kGreen},
+          {500, 3100, 3000, 3100, kBlue}, {3000, 3100, 3200, 3100, kBlack},
+          {3400, 3100, 12900, 3100, kBlack}}},
+        {"analysed: three lines apart",
+         [](Bench &b) { b.white(); b.analysis(); },
+         {{500, 2900, 12900, 2900, kRed}, {500, 3000, 12900, 3000, kGreen},
+          {500, 3100, 12900, 3100, kBlue}, {500, 2950, 12900, 2950, kBlack},
+          {500, 3050, 12900, 3050, kBlack}}},
+        {"down onto a blue paper",
+         [](Bench &b) { paintPaper(b, PigmentBlue); b.white(); b.down(); },
+         {{500, 3000, 3000, 4008, kWhite}, {3000, 4008, 3200, 4089, kWhite},
+          {3200, 4089, 3400, 4169, kWhite}, {3400, 4169, 6700, 5500, kWhite},
+          {6700, 5500, 12900, 3000, kBlue}, {500, 3000, 12900, 3000, kBlack}}},
+        {"down onto a blue paper, analysed",
+         [](Bench &b) { paintPaper(b, PigmentBlue); b.white(); b.down(); b.analysis(); },
+         {{3400, 4069, 6948, 5500, kRed}, {3400, 4169, 6700, 5500, kGreen},
+          {3400, 4269, 6452, 5500, kBlue}, {6948, 5500, 12900, 3100, kBlack},
+          {6700, 5500, 12900, 3000, kBlack}, {6452, 5500, 12900, 2900, kBlue}}},
+        {"red onto a green paper: nothing reflected",
+         [](Bench &b) { paintPaper(b, PigmentGreen); b.light(0); b.down(); },
+         {{500, 3000, 3000, 4008, kRed}, {3400, 4169, 6700, 5500, kRed},
+          {6700, 5500, 12900, 3000, kBlack}}},
+        {"red through a verd filter, down",
+         [](Bench &b) { b.light(0); b.filter(Verd); b.down(); },
+         {{500, 3000, 3000, 4008, kRed}, {3000, 4008, 3200, 4089, kBlack},
+          {3200, 4089, 3400, 4169, kBlack}, {3400, 4169, 6700, 5500, kBlack},
+          {6700, 5500, 12900, 3000, kBlack}}},
+        {"three lights, down, analysed: fifteen lines",
+         [](Bench &b) { b.light(0); b.light(1); b.light(2); b.down(); b.analysis(); },
+         {{500, 2900, 3000, 3908, kRed}, {3000, 3908, 3200, 3989, kRed},
+          {3200, 3989, 3400, 4069, kRed}, {3400, 4069, 6948, 5500, kRed},
+          {6948, 5500, 12900, 3100, kRed}, {500, 3000, 3000, 4008, kGreen},
+          {3000, 4008, 3200, 4089, kGreen}, {3200, 4089, 3400, 4169, kGreen},
+          {3400, 4169, 6700, 5500, kGreen}, {6700, 5500, 12900, 3000, kGreen},
+          {500, 3100, 3000, 4108, kBlue}, {3000, 4108, 3200, 4189, kBlue},
+          {3200, 4189, 3400, 4269, kBlue}, {3400, 4269, 6452, 5500, kBlue},
+          {6452, 5500, 12900, 2900, kBlue},
+          // The ends at the paper and at the eye.
+          {6948, 5500, 6948, 5500, kRed}, {6452, 5500, 6452, 5500, kBlue},
+          {12900, 3100, 12900, 3100, kRed}, {12900, 2900, 12900, 2900, kBlue}}},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestRay : public QObject {
+    Q_OBJECT
+private slots:
+    void keptImageAlongTheRay_data()
+    {
+        QTest::addColumn<int>("situation");
+        for (std::size_t at = 0; at < situations().size(); ++at)
+            QTest::newRow(situations()[at].name) << int(at);
+    }
+    void keptImageAlongTheRay()
+    {
+        QFETCH(int, situation);
+        Bench bench;
+        situations()[situation].actions(bench);
+        for (const Probe &p : situations()[situation].probes)
+            QVERIFY2(bench.middle(p.x1, p.y1, p.x2, p.y2) == p.colour,
+                     qPrintable(QStringLiteral("(%1, %2)-(%3, %4): %5")
+                                    .arg(p.x1).arg(p.y1).arg(p.x2).arg(p.y2)
+                                    .arg(bench.middle(p.x1, p.y1, p.x2, p.y2).name())));
+    }
+
+    void noLightDrawsOnlyBlack()
+    {
+        Bench bench;
+        bench.analysis();
+        QVERIFY(bench.keptIsBlack());
+        bench.down();
+        bench.analysis();
+        QVERIFY(bench.keptIsBlack());
+    }
+
+    void rayIsThreePixelsWide()
+    {
+        Bench bench;
+        bench.white();
+        const int row = bench::kBenchUnits.yPixels(3000);
+        const int column = bench::kBenchUnits.xPixels(8000);
+        for (int y = row - 1; y <= row + 1; ++y)
+            QCOMPARE(bench.window.surface().pixel({column, y}), kWhite);
+        QCOMPARE(bench.window.surface().pixel({column, row - 2}), kBlack);
+        QCOMPARE(bench.window.surface().pixel({column, row + 2}), kBlack);
+        QCOMPARE(bench.window.surface().DrawWidth(), 1); // set back after drawing
+    }
+
+    void barsStandOverTheRay()
+    {
+        Bench bench;
+        bench.white();
+        bench.filter(Magenta);
+        const QImage screen = bench.window.surface().grab().toImage();
+        const QPoint onBar = bench::kBenchUnits.toPixels(3067, 3000);
+        QCOMPARE(screen.pixelColor(onBar), QColor(255, 0, 255));
+        QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(3000, 3000)), kRed); // its border
+        QCOMPARE(bench.kept(3067, 3000), QColor(255, 0, 255)); // the ray beneath, magenta after the slot
+    }
+
+    void eachClickRedrawsFromScratch()
+    {
+        Bench bench;
+        bench.white();
+        bench.down();
+        QCOMPARE(bench.kept(8000, 3000), kBlack); // the straight ray is gone
+        QVERIFY(bench.window.PicAvall->isVisible());
+        QVERIFY(!bench.window.Picture2->isVisible());
+    }
+
+    void analysisCaptionNamesTheOtherMode()
+    {
+        Bench bench;
+        bench.analysis();
+        QCOMPARE(bench.window.cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(bench.window.state().analisi, -1);
+        bench.analysis();
+        QCOMPARE(bench.window.cmdAnalisi->Caption(), QStringLiteral("Anàlisi de la llum"));
+        QCOMPARE(bench.window.state().analisi, 0);
+    }
+
+    void selectorArrowsSwitchTheLamp()
+    {
+        Bench bench;
+        bench.click(bench.window.VSllum); // the thumb's own place does nothing
+        QTest::mouseClick(bench.window.VSllum, Qt::LeftButton, {},
+                          testsupport::centreOf(bench.window.VSllum, QStyle::SC_ScrollBarSubLine));
+        QCOMPARE(bench.window.state().direccio, 0);
+        QVERIFY(bench.window.Picture2->isVisible());
+        QTest::mouseClick(bench.window.VSllum, Qt::LeftButton, {},
+                          testsupport::centreOf(bench.window.VSllum, QStyle::SC_ScrollBarAddLine));
+        QCOMPARE(bench.window.state().direccio, 1);
+        QVERIFY(bench.window.PicAvall->isVisible());
+        QVERIFY(!bench.window.Picture2->isVisible());
+    }
+
+    // Lines onto and off the paper are left out when they carry no light.
+    void linesDrawnOnlyWithLight_data()
+    {
+        QTest::addColumn<int>("llums");
+        QTest::addColumn<int>("analisi");
+        QTest::addColumn<int>("blockGreenInSlot0");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("no light, normal") << 0 << 0 << 0 << 3;
+        QTest::newRow("no light, analysed") << 0 << -1 << 0 << 9;
+        QTest::newRow("white, normal") << 7 << 0 << 0 << 5;
+        QTest::newRow("white, analysed") << 7 << -1 << 0 << 15;
+        QTest::newRow("green blocked, analysed") << 7 << -1 << 1 << 13;
+        QTest::newRow("only green, green blocked") << 2 << 0 << 1 << 3;
+    }
+    void linesDrawnOnlyWithLight()
+    {
+        QFETCH(int, llums);
+        QFETCH(int, analisi);
+        QFETCH(int, blockGreenInSlot0);
+        QFETCH(int, lines);
+        bench::BenchState s{};
+        bench::startValues(s);
+        s.direccio = 1;
+        s.llums = std::int16_t(llums);
+        s.analisi = std::int16_t(analisi);
+        s.passaverd[0] = std::int16_t(1 - blockGreenInSlot0);
+        QCOMPARE(int(bench::raig(s).size()), lines);
+    }
+
+    // Analysed and sent down, the red line meets the paper furthest right and
+    // reaches the eye lowest; the blue line the other way round.
+    void downLinesMeetThePaperAndTheEye()
+    {
+        bench::BenchState s{};
+        bench::startValues(s);
+        s.direccio = 1;
+        s.analisi = -1;
+        s.llums = 7;
+        const auto lines = bench::raig(s);
+        QCOMPARE(int(lines.size()), 15);
+        const bench::Segment ontoPaper[] = {
+            {3400, 4069, 6948, 5500, toolkit::kRed},
+            {3400, 4169, 6700, 5500, toolkit::kGreen},
+            {3400, 4269, 6452, 5500, toolkit::kBlue},
+        };
+        const bench::Segment toEye[] = {
+            {6948, 5500, 12900, 3100, toolkit::kRed},
+            {6700, 5500, 12900, 3000, toolkit::kGreen},
+            {6452, 5500, 12900, 2900, toolkit::kBlue},
+        };
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(lines[9 + k], ontoPaper[k]);
+            QCOMPARE(lines[12 + k], toEye[k]);
+        }
+        s.analisi = 0;
+        const auto normal = bench::raig(s);
+        QCOMPARE(normal.back(), (bench::Segment{6700, 5500, 12900, 3000, toolkit::kWhite}));
+    }
+
+    void reflectionTakesThePaperColour()
+    {
+        bench::BenchState s{};
+        bench::startValues(s);
+        s.direccio = 1;
+        s.llums = 7;
+        s.papervermell = 170;
+        s.paperverd = 85;
+        s.paperblau = 0;
+        const auto lines = bench::raig(s);
+        QCOMPARE(lines.back().colour, toolkit::RGB(170, 85, 0));
+        QCOMPARE(s.llumvermell, 170); // the last stage is kept
+        QCOMPARE(s.llumblau, 0);
+    }
+};
+
+QTEST_MAIN(TestRay)
+#include "tst_ray.moc"
