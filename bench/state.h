@@ -30,6 +30,8 @@ struct BenchState {
     float tintavermell; // the pigment being poured
     float tintaverd;
     float tintablau;
+
+    bool operator==(const BenchState &) const = default;
 };
 
 constexpr int kSlots = 3;

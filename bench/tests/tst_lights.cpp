@@ -1,4 +1,148 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "benchfixture.h"
+#include "widgets/shape.h"
+
+namespace {
+
+// What the light buttons promise, kept apart from the program: which lights
+// are on, and whether the white light is.
+struct Model {
+    bool on[3] = {false, false, false};
+    bool white = false;
+    int filters = 0;
+
+    int mask() const { return white ? 7 : (on[0] ? 4 : 0) + (on[1] ? 2 : 0) + (on[2] ? 1 : 0); }
+    QColor ray() const
+    {
+        const int m = mask();
+        return QColor(m & 4 ? 255 : 0, m & 2 ? 255 : 0, m & 1 ? 255 : 0);
+    }
+};
+
+enum Step { Red, Green, Blue, RedOff, GreenOff, BlueOff, White, Clear, Filter };
+
+void take(Bench &b, Model &m, Step step)
+{
+    switch (step) {
+    case Red:
+    case Green:
+    case Blue:
+        b.light(step - Red);
+        m.on[step - Red] = true;
+        break;
+    case RedOff:
+    case GreenOff:
+    case BlueOff:
+        b.lightOff(step - RedOff);
+        m.on[step - RedOff] = false;
+        break;
+    case White:
+        if (m.white)
+            m.on[0] = m.on[1] = m.on[2] = false; // the single lights are not restored
+        m.white = !m.white;
+        b.white();
+        break;
+    case Clear:
+        b.click(b.window.cmdTorna);
+        m = Model{};
+        break;
+    case Filter:
+        b.filter(3); // cian: lets the ray's green and blue through
+        ++m.filters;
+        break;
+    }
+}
+
+} // namespace
+
+class TestLights : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonsKeepTheInvariants_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<bool>("rayAfter"); // whether the last step leaves a ray drawn
+        QTest::newRow("R") << QList<int>{Red} << true;
+        QTest::newRow("R V: yellow") << QList<int>{Red, Green} << true;
+        QTest::newRow("R V B one by one") << QList<int>{Red, Green, Blue} << true;
+        QTest::newRow("R V B then white") << QList<int>{Red, Green, Blue, White} << true;
+        QTest::newRow("R, white on, white off") << QList<int>{Red, White, White} << false;
+        QTest::newRow("white off after single lights") << QList<int>{Green, Blue, White, White} << false;
+        QTest::newRow("white on, off, on") << QList<int>{White, White, White} << true;
+        QTest::newRow("R off") << QList<int>{Red, RedOff} << true;
+        QTest::newRow("R V, V off") << QList<int>{Red, Green, GreenOff} << true;
+        QTest::newRow("off and on again") << QList<int>{Blue, BlueOff, Blue} << true;
+        QTest::newRow("BORRA TOT at start") << QList<int>{Clear} << false;
+        QTest::newRow("BORRA TOT after R") << QList<int>{Red, Clear} << false;
+        QTest::newRow("BORRA TOT after R V B") << QList<int>{Red, Green, Blue, Clear} << false;
+        QTest::newRow("BORRA TOT with white and two filters")
+            << QList<int>{White, Filter, Filter, Clear} << false;
+        QTest::newRow("a light after BORRA TOT") << QList<int>{White, Filter, Clear, Green} << true;
+    }
+    void buttonsKeepTheInvariants()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(bool, rayAfter);
+        Bench b;
+        Model m;
+        const bench::Form1 &w = b.window;
+        for (int step : steps) {
+            take(b, m, Step(step));
+            QCOMPARE(w.state().llums, m.mask());
+            QCOMPARE(w.cmdBlanca->Caption(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
+            for (int k = 0; k < 3; ++k) {
+                QCOMPARE(w.cmdLlum[k]->isEnabled(), !m.white && !m.on[k]);
+                QCOMPARE(w.cmdLlumOff[k]->isVisible(), !m.white && m.on[k]);
+                if (w.cmdLlumOff[k]->isVisible())
+                    QVERIFY(w.cmdLlumOff[k]->isEnabled());
+                if (m.white)
+                    QVERIFY(!w.cmdLlumOff[k]->isEnabled());
+                QCOMPARE(w.shpFiltre[k]->isVisible(), k < m.filters);
+            }
+            QCOMPARE(w.cmdForaFiltres->isVisible(), m.filters > 0);
+            QCOMPARE(int(w.state().nfiltres), m.filters);
+        }
+        // The ray after the last slot, or an empty bench.
+        if (rayAfter) {
+            QColor expected = m.ray();
+            if (m.filters > 0)
+                expected.setRed(0);
+            QCOMPARE(b.kept(8000, 3000), expected);
+        } else {
+            QVERIFY(b.keptIsBlack());
+        }
+    }
+
+    void clearingLeavesTheModesAndThePot()
+    {
+        Bench b;
+        b.pigment(0);
+        b.analysis();
+        b.down();
+        b.white();
+        b.click(b.window.cmdTorna);
+        QCOMPARE(b.window.state().analisi, -1);
+        QCOMPARE(b.window.state().direccio, 1);
+        QCOMPARE(b.window.cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(b.window.state().nivellpot, 100.0f);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(b.window.state().passablau[k], 1);
+        // The next light draws in the modes still in force: analysed, down.
+        b.light(2);
+        QCOMPARE(b.middle(3400, 4269, 6452, 5500), QColor(0, 0, 255));
+    }
+
+    void whiteOffKeepsTheModes()
+    {
+        Bench b;
+        b.analysis();
+        b.down();
+        b.white();
+        b.white();
+        QVERIFY(b.keptIsBlack());
+        b.light(0);
+        QCOMPARE(b.middle(3400, 4069, 6948, 5500), QColor(255, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestLights)
 #include "tst_lights.moc"

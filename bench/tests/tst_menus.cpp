@@ -1,4 +1,101 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "benchfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+const QString kHelp = QStringLiteral(
+    "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors per veure "
+    "quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components de colors bàsics. "
+    "A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al que esproduiria en "
+    "mesclar pintures al tremp ");
+
+// Runs the application's event loop until the program ends, or fails after
+// a while: returns whether it ended.
+bool endsWithin(int milliseconds)
+{
+    bool timedOut = false;
+    QTimer::singleShot(milliseconds, [&timedOut] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    return QApplication::exec() == 0 && !timedOut;
+}
+
+void setUpABusyBench(Bench &b)
+{
+    b.white();
+    b.filter(2);
+    for (int portion = 0; portion < 10; ++portion)
+        b.pigment(portion % 8);
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndAboutChangeNothing()
+    {
+        Bench b;
+        setUpABusyBench(b);
+        b.down();
+        const QImage before = b.window.surface().image();
+        const bench::BenchState state = b.window.state();
+        QList<testsupport::SeenBox> boxes;
+        for (int time = 0; time < 2; ++time) {
+            boxes << testsupport::closingBoxes([&] { b.window.mnuComFunciona->trigger(); });
+            boxes << testsupport::closingBoxes([&] { b.window.mnusobre->trigger(); });
+        }
+        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes[0].text, kHelp);
+        QCOMPARE(boxes[2].text, kHelp);
+        QVERIFY(boxes[1].text.contains(QStringLiteral("Prismaria 2")));
+        for (const auto &box : boxes) {
+            QCOMPARE(box.title, QStringLiteral("prismaria2"));
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons.size(), 1);
+        }
+        QCOMPARE(b.window.surface().image(), before);
+        QVERIFY(b.window.state() == state);
+    }
+
+    void helpOpensFromTheMenuByKeyboard()
+    {
+        Bench b;
+        const auto boxes = testsupport::closingBoxes([&] {
+            QTest::keyClick(&b.window, Qt::Key_I, Qt::AltModifier);
+            QMenu *info = b.window.mnuInfo;
+            QTRY_VERIFY(info->isVisible());
+            QTest::keyClick(info, Qt::Key_Down);
+            QTest::keyClick(info, Qt::Key_Return);
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kHelp);
+    }
+
+    void sortirEndsAtOnce()
+    {
+        auto *b = new Bench;
+        setUpABusyBench(*b);
+        QTimer::singleShot(0, [b] { QTest::keyClick(&b->window, Qt::Key_S, Qt::AltModifier); });
+        QVERIFY(endsWithin(5000));
+        QVERIFY(!b->window.isVisible());
+        delete b;
+    }
+
+    void closeBoxEndsToo()
+    {
+        auto *b = new Bench;
+        QTimer::singleShot(0, [b] { b->window.close(); });
+        QVERIFY(endsWithin(5000));
+        delete b;
+    }
+};
+
+QTEST_MAIN(TestMenus)
 #include "tst_menus.moc"

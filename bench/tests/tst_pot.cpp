@@ -1,4 +1,174 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "benchfixture.h"
+#include "rules.h"
+#include "widgets/shape.h"
+
+namespace {
+
+enum Pigment { Red, White, Black, Cyan, Magenta, Yellow, Green, Blue };
+const QString kFull = QStringLiteral("el pot de mescla ja està ple");
+
+} // namespace
+
+class TestPot : public QObject {
+    Q_OBJECT
+private slots:
+    void mixingByWeightedAverage_data()
+    {
+        QTest::addColumn<QList<int>>("portions");
+        QTest::addColumn<QColor>("mixture");
+        QTest::newRow("the first portion is the pigment") << QList<int>{Red} << QColor(255, 0, 0);
+        QTest::newRow("red, white: 127.5 goes to 128") << QList<int>{Red, White} << QColor(255, 128, 128);
+        QTest::newRow("red, white, black") << QList<int>{Red, White, Black} << QColor(170, 85, 85);
+        QTest::newRow("white, black") << QList<int>{White, Black} << QColor(128, 128, 128);
+        QTest::newRow("yellow, blue") << QList<int>{Yellow, Blue} << QColor(128, 128, 128);
+        QTest::newRow("yellow, cyan") << QList<int>{Yellow, Cyan} << QColor(128, 255, 128);
+        QTest::newRow("cyan, magenta, yellow") << QList<int>{Cyan, Magenta, Yellow} << QColor(170, 170, 170);
+        QTest::newRow("five reds, white: 42.5 goes to 42")
+            << QList<int>{Red, Red, Red, Red, Red, White} << QColor(255, 42, 42);
+        QTest::newRow("green") << QList<int>{Green} << QColor(0, 255, 0);
+    }
+    void mixingByWeightedAverage()
+    {
+        QFETCH(QList<int>, portions);
+        QFETCH(QColor, mixture);
+        Bench b;
+        for (int pigment : portions)
+            b.pigment(pigment);
+        const auto &s = b.window.state();
+        QCOMPARE(QColor(s.mesclavermell, s.mesclaverd, s.mesclablau), mixture);
+        QCOMPARE(toolkit::toQColor(b.window.shpMescla->FillColor()), mixture);
+        const float portions100 = 100.0f * float(portions.size());
+        QCOMPARE(s.nivellpot, portions100);
+        QCOMPARE(b.window.shpMescla->Height(), portions100);
+        QCOMPARE(b.window.shpMescla->Top(), 2100.0f - portions100);
+        // On screen the column shows the mixture.
+        const QImage screen = b.window.surface().grab().toImage();
+        QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(7500, 2100 - 50)), mixture);
+    }
+
+    void fullPotRefusesTheEleventhPortion()
+    {
+        Bench b;
+        for (int portion = 0; portion < 10; ++portion)
+            b.pigment(portion % 2 ? White : Blue);
+        const bench::BenchState before = b.window.state();
+        QCOMPARE(before.nivellpot, 1000.0f);
+        QCOMPARE(b.window.shpMescla->Height(), 1000.0f);
+        QCOMPARE(b.window.shpMescla->Top(), 1100.0f);
+        const auto boxes = b.clickClosingBoxes(b.window.cmdTinta[Red]);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kFull);
+        QCOMPARE(boxes[0].title, QStringLiteral("prismaria2"));
+        const bench::BenchState &after = b.window.state();
+        QCOMPARE(after.nivellpot, before.nivellpot);
+        QCOMPARE(after.mesclavermell, before.mesclavermell);
+        QCOMPARE(after.mesclaverd, before.mesclaverd);
+        QCOMPARE(after.mesclablau, before.mesclablau);
+        QCOMPARE(after.tintavermell, before.tintavermell);
+        QCOMPARE(b.window.shpMescla->Height(), 1000.0f);
+        QCOMPARE(b.window.shpMescla->Top(), 1100.0f);
+    }
+
+    void emptyingAFullPot()
+    {
+        Bench b;
+        for (int portion = 0; portion < 10; ++portion)
+            b.pigment(Magenta);
+        b.click(b.window.cmdBuidaPot);
+        QCOMPARE(b.window.state().nivellpot, 0.0f);
+        QCOMPARE(b.window.state().mesclaverd, 255);
+        QCOMPARE(b.window.shpMescla->Height(), 0.0f);
+        QCOMPARE(b.window.shpMescla->Top(), 2100.0f);
+        QVERIFY(b.clickClosingBoxes(b.window.cmdTinta[Green]).isEmpty());
+        QCOMPARE(b.window.state().mesclavermell, 0);
+        QCOMPARE(b.window.state().mesclaverd, 255);
+    }
+
+    void paintingWithoutLightOnlyChangesThePaper()
+    {
+        Bench b;
+        b.pigment(Green);
+        b.click(b.window.cmdPinta);
+        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kGreen);
+        QCOMPARE(b.window.state().papervermell, 0);
+        QCOMPARE(b.window.state().paperverd, 255);
+        QVERIFY(b.keptIsBlack());
+        QCOMPARE(b.window.state().nivellpot, 100.0f); // the pot keeps its mixture
+        // The next drawing uses the new paper.
+        b.white();
+        b.down();
+        QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(0, 255, 0));
+    }
+
+    void paintingFromAnEmptyPotPaintsWhite()
+    {
+        Bench b;
+        b.pigment(Blue);
+        b.click(b.window.cmdPinta);
+        b.click(b.window.cmdBuidaPot);
+        b.click(b.window.cmdPinta);
+        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kWhite);
+        QCOMPARE(b.window.state().paperblau, 255);
+    }
+
+    void paintingWithLightRedraws()
+    {
+        Bench b;
+        b.white();
+        b.down();
+        b.pigment(Red);
+        QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 255, 255)); // pouring draws nothing
+        b.click(b.window.cmdPinta);
+        QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 0, 0));
+    }
+
+    void newSheetIsWhite()
+    {
+        Bench b;
+        b.pigment(Black);
+        b.click(b.window.cmdPinta);
+        b.white();
+        b.down();
+        QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(0, 0, 0));
+        b.click(b.window.cmdFull);
+        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kWhite);
+        QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 255, 255));
+    }
+
+    void newSheetWithoutLightClearsTheBench()
+    {
+        Bench b;
+        b.pigment(Cyan);
+        b.click(b.window.cmdPinta);
+        b.click(b.window.cmdFull);
+        QCOMPARE(b.window.state().papervermell, 255);
+        QVERIFY(b.keptIsBlack());
+    }
+
+    // Every quotient the pot can produce rounds the same in single precision
+    // as in exact arithmetic: a check over all sequences of up to ten portions
+    // would be too many, so every reachable (component, level, pigment).
+    void singlePrecisionAgreesWithExactArithmetic()
+    {
+        for (int level = 0; level < 10; ++level)
+            for (int component = 0; component <= 255; ++component)
+                for (int pigment : {0, 255}) {
+                    bench::BenchState s{};
+                    s.nivellpot = float(level * 100);
+                    s.mesclavermell = std::int16_t(component);
+                    s.mesclaverd = s.mesclablau = 0;
+                    bench::pour(s, pigment ? White : Black);
+                    // Exact: (c * level + p) / (level + 1), halves to even.
+                    const int numerator = component * level + pigment;
+                    const int denominator = level + 1;
+                    int exact = numerator / denominator;
+                    const int twiceRemainder = 2 * (numerator % denominator);
+                    if (twiceRemainder > denominator || (twiceRemainder == denominator && exact % 2 == 1))
+                        ++exact;
+                    QCOMPARE(int(s.mesclavermell), exact);
+                }
+    }
+};
+
+QTEST_MAIN(TestPot)
 #include "tst_pot.moc"
