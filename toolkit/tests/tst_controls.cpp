@@ -5,6 +5,7 @@
 #include "widgets/picture.h"
 #include "widgets/picturebox.h"
 #include "widgets/shape.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -165,6 +166,21 @@ private slots:
         label.setCaption(QStringLiteral("VERMELL"));
         label.setAutoSize(true);
         QCOMPARE(label.size(), label.fontMetrics().size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
+    }
+
+    void timerTicksEveryIntervalUntilSetToZero()
+    {
+        Timer timer;
+        QSignalSpy ticks(&timer, &Timer::Tick);
+        QCOMPARE(timer.Interval(), 0);
+        QTest::qWait(30);
+        QCOMPARE(ticks.size(), 0); // idle at start
+        timer.setInterval(10);
+        QTRY_VERIFY(ticks.size() >= 2);
+        timer.setInterval(0);
+        const auto stoppedAt = ticks.size();
+        QTest::qWait(40);
+        QCOMPARE(ticks.size(), stoppedAt);
     }
 
     void tableBuildsNestedStackedControls()
