@@ -1,0 +1,45 @@
+#include "widgets/scrollbar.h"
+#include "window.h"
+
+#include <QLineEdit>
+
+namespace exercises {
+
+void Form1::mostra_Click()
+{
+    countAttempt(estat);
+    if (estat.intents == kWarnAt)
+        avisa(QStringLiteral("només et queda un altre intent"));
+    if (estat.intents > kAttempts) {
+        avisa(QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"));
+        txtpunts->setText(QStringLiteral("########"));
+        return;
+    }
+    if (estat.clicmostra)
+        puntua(false);
+    if (estat.complementari == -1)
+        puntua(true);
+}
+
+void Form1::Finestra_Click()
+{
+    countAttempt(estat);
+    if (estat.intents == kWarnAt)
+        avisa(QStringLiteral("ja portes 4 intents"));
+    if (estat.intents > kAttempts) {
+        avisa(QStringLiteral("ja no et queden intents"));
+        txtpunts->setText(QStringLiteral("##########"));
+        return;
+    }
+    if (estat.clicfinestra)
+        puntua(false);
+}
+
+void Form1::puntua(bool complement)
+{
+    score(estat, vermell->Value(), Verd->Value(), Blau->Value(), complement);
+    txtpunts->show();
+    txtpunts->setText(scoreText(*estat.punts));
+}
+
+} // namespace exercises

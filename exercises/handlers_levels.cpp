@@ -1,0 +1,88 @@
+#include "core/numbers.h"
+#include "widgets/picturebox.h"
+#include "widgets/timer.h"
+#include "window.h"
+
+namespace exercises {
+namespace {
+
+constexpr int kMemoryMilliseconds = 5000; // how long level 3 shows its sample
+
+// The complement of a target component, rounded for painting.
+std::int16_t complementOf(float component) { return toolkit::CInt(255.0f - component); }
+
+} // namespace
+
+struct Form1::Level {
+    bool frames;        // the sample stands on its two surrounding frames
+    bool clicmostra;
+    bool clicfinestra;
+    std::int16_t complementari;
+    bool memory;        // the sample disappears after a while
+    const char *message;
+};
+
+void Form1::comencanivell(const Level &level)
+{
+    // Every level stops a running timer first, so that the sample of a new
+    // level 3 stays for its full time after its message.
+    Timer1->setInterval(0);
+    random_->randomize(toolkit::secondsSinceMidnight());
+    mostra->show();
+    drawTarget(estat, *random_);
+    const float red = *estat.mostravermell, green = *estat.mostraverd, blue = *estat.mostrablau;
+    mostra->setBackColor(toolkit::RGB(toolkit::CInt(red), toolkit::CInt(green), toolkit::CInt(blue)));
+    if (level.frames) {
+        marc1->show();
+        marc2->show();
+        marc1->setBackColor(toolkit::RGB(complementOf(red), complementOf(green), complementOf(blue)));
+        // The target's components moved one place: green, blue, red.
+        marc2->setBackColor(toolkit::RGB(toolkit::CInt(green), toolkit::CInt(blue), toolkit::CInt(red)));
+    } else {
+        marc1->hide();
+        marc2->hide();
+    }
+    avisa(QString::fromUtf8(level.message));
+    estat.intents = 0;
+    if (level.memory)
+        Timer1->setInterval(kMemoryMilliseconds);
+    estat.clicmostra = level.clicmostra;
+    estat.clicfinestra = level.clicfinestra;
+    estat.complementari = level.complementari;
+}
+
+void Form1::mnuNivell1_Click()
+{
+    static constexpr Level kLevel{false, true, false, 0, false,
+                                  "Combina els colors del quadre gran per a obtenir els colors del quadre de "
+                                  "mostra.Clica el quadre de mostra quan ja ho tinguis"};
+    comencanivell(kLevel);
+}
+
+void Form1::mnuNivell2_Click()
+{
+    static constexpr Level kLevel{true, true, false, 0, false,
+                                  "Combina els colors del quadre extern per a obtenir els colors del quadre "
+                                  "intern. Clica el quadre de mostra quan ja ho tinguis"};
+    comencanivell(kLevel);
+}
+
+void Form1::mnuNivell3_Click()
+{
+    static constexpr Level kLevel{false, false, true, 0, true,
+                                  "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
+                                  "d'utlitzar la memòria"};
+    comencanivell(kLevel);
+}
+
+void Form1::mnuNivell4_Click()
+{
+    static constexpr Level kLevel{false, false, false, -1, false,
+                                  "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
+                                  "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis"};
+    comencanivell(kLevel);
+}
+
+void Form1::Timer1_Timer() { mostra->hide(); }
+
+} // namespace exercises

@@ -1,0 +1,49 @@
+#include "layout.h"
+
+#include <array>
+
+namespace exercises {
+namespace {
+
+using toolkit::ControlRow;
+using toolkit::Kind;
+using namespace toolkit; // colours and styles read like the table
+
+constexpr ColourValue kWindowBackground = systemColour(SystemColour::WindowBackground);
+constexpr ColourValue kButtonText = systemColour(SystemColour::ButtonText);
+constexpr Range kComponent{.min = 0, .max = 255, .value = 0, .smallChange = 1, .largeChange = 1};
+
+// Topmost first; places in twips from the container's top-left corner. The
+// labels lie beneath every other control.
+constexpr std::array kControls = std::to_array<ControlRow>({
+    {.name = "txtpunts", .kind = Kind::TextBox, .place = {3120, 0, 1695, 375}, .caption = "",
+     .style = Hidden | Centred},
+    {.name = "Finestra", .kind = Kind::Frame, .place = {960, 480, 5415, 5775}, .back = kBlack},
+    {.name = "mostra", .kind = Kind::PictureBox, .container = "Finestra", .place = {1920, 2400, 1335, 1215},
+     .back = kWindowBackground, .style = Hidden | FlatBorder},
+    {.name = "marc1", .kind = Kind::PictureBox, .container = "Finestra", .place = {660, 1200, 3855, 3615},
+     .back = kWindowBackground, .style = Hidden | FlatBorder},
+    {.name = "marc2", .kind = Kind::PictureBox, .container = "marc1", .place = {600, 480, 2535, 2535},
+     .back = kWindowBackground, .style = Hidden | FlatBorder},
+    {.name = "Verd", .kind = Kind::VScrollBar, .place = {600, 480, 255, 5775}, .range = kComponent},
+    {.name = "Blau", .kind = Kind::VScrollBar, .place = {6720, 240, 255, 5895}, .range = kComponent},
+    {.name = "vermell", .kind = Kind::HScrollBar, .place = {720, 6480, 6135, 255}, .range = kComponent},
+    {.name = "Label3", .kind = Kind::Label, .place = {6960, 2400, 615, 255}, .caption = "BLAU",
+     .back = kBlue, .fore = kWhite, .style = Centred},
+    {.name = "Label2", .kind = Kind::Label, .place = {0, 2400, 570, 195}, .caption = "VERD",
+     .back = kGreen, .fore = kButtonText, .style = Centred | AutoSize},
+    {.name = "Label1", .kind = Kind::Label, .place = {3480, 6960, 855, 195}, .caption = "VERMELL",
+     .back = kRed, .fore = kYellow, .style = Centred | AutoSize},
+});
+
+constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
+    {"vermell"}, {"Blau"}, {"Verd"}, {"Finestra"}, {"Label1"}, {"Label2"}, {"Label3"},
+    {"mostra"}, {"txtpunts"}, {"marc1"}, {"marc2"},
+});
+
+} // namespace
+
+std::span<const toolkit::ControlRow> exerciseControls() { return kControls; }
+std::span<const toolkit::TabStop> exerciseTabOrder() { return kTabOrder; }
+
+} // namespace exercises

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "widgets/layout.h"
+
+#include <span>
+
+namespace exercises {
+
+// The exercise window is laid out in twips; its client area starts at
+// 11880 x 8310 twips (792 x 554 pixels).
+inline constexpr int kClientWidth = 792;
+inline constexpr int kClientHeight = 554;
+
+std::span<const toolkit::ControlRow> exerciseControls();
+std::span<const toolkit::TabStop> exerciseTabOrder();
+
+} // namespace exercises

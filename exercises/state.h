@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/random.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace exercises {
+
+// Everything the exercises hold. The target and the score are unset until a
+// level draws a target and a click is scored.
+struct ExerciseState {
+    std::optional<float> mostravermell; // the target colour, 0 to 255
+    std::optional<float> mostraverd;
+    std::optional<float> mostrablau;
+    std::optional<std::int16_t> punts; // the last score, 100 - diferencia
+    std::int16_t diferencia = 0;       // the rounded sum of the channel differences
+    bool clicmostra = false;           // a click on the sample is scored
+    bool clicfinestra = false;         // a click on the frame is scored
+    std::int16_t complementari = 0;    // -1: the sample click scores the complement
+    std::int16_t intents = 0;          // clicks since the level started
+    std::int16_t passos = 0;           // values a target component can take
+
+    bool operator==(const ExerciseState &) const = default;
+};
+
+inline constexpr std::int16_t kStartSteps = 4;
+inline constexpr std::int16_t kStartStep = 85; // arrow and trough step of the bars
+inline constexpr std::int16_t kWarnAt = 4;
+inline constexpr std::int16_t kAttempts = 5;
+
+// The start values that are set rather than zero: no click armed, four
+// values a component.
+void startValues(ExerciseState &estat);
+
+// One target component: k = floor(passos * r), a whole number from 0 to
+// passos - 1, then k * 255 / (passos - 1) as a 32-bit float.
+float targetComponent(std::int16_t passos, float r);
+// Draws red, then green, then blue.
+void drawTarget(ExerciseState &estat, toolkit::RandomSource &random);
+
+// Counts a click; the count stops at the largest 16-bit value.
+void countAttempt(ExerciseState &estat);
+
+// Scores the bars (whole numbers 0 to 255) against the target, or against its
+// complement: writes diferencia and punts.
+void score(ExerciseState &estat, int red, int green, int blue, bool complement);
+
+// The score as shown: a blank or minus sign, the digits, " punts".
+QString scoreText(std::int16_t punts);
+
+} // namespace exercises

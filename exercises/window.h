@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/random.h"
+#include "state.h"
+#include "widgets/layout.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace toolkit {
+class Frame;
+class Label;
+class PictureBox;
+class ScrollBar;
+class Timer;
+} // namespace toolkit
+
+namespace exercises {
+
+inline constexpr char kProgramTitle[] = "tintquiz2"; // caption of every message box
+inline constexpr char kWindowTitle[] = "Mescla additiva de colors";
+
+// The exercise window: owns the state, the controls and their handlers. The
+// random source draws the targets; tests hand in one with known draws.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(std::unique_ptr<toolkit::RandomSource> random = std::make_unique<toolkit::MersenneRandom>(),
+                   QWidget *parent = nullptr);
+    ~Form1() override;
+
+    const ExerciseState &state() const { return estat; }
+    const toolkit::Controls &controls() const { return controls_; }
+    // The size at start: the designed client area and the menu bar.
+    QSize designedSize() const;
+
+    QLineEdit *txtpunts = nullptr;
+    toolkit::Frame *Finestra = nullptr;
+    toolkit::PictureBox *mostra = nullptr;
+    toolkit::PictureBox *marc1 = nullptr;
+    toolkit::PictureBox *marc2 = nullptr;
+    toolkit::ScrollBar *Verd = nullptr;
+    toolkit::ScrollBar *Blau = nullptr;
+    toolkit::ScrollBar *vermell = nullptr;
+    toolkit::Label *Label3 = nullptr;
+    toolkit::Label *Label2 = nullptr;
+    toolkit::Label *Label1 = nullptr;
+    toolkit::Timer *Timer1 = nullptr;
+    QMenu *mnuExercicis = nullptr;
+    QAction *mnuNivell1 = nullptr;
+    QAction *mnuNivell2 = nullptr;
+    QAction *mnuNivell3 = nullptr;
+    QAction *mnuNivell4 = nullptr;
+    QMenu *mnuDificultat = nullptr;
+    QAction *mnuBasic = nullptr;
+    QAction *mnuIniciacio = nullptr;
+    QAction *mnuFacil = nullptr;
+    QAction *mnuMig = nullptr;
+    QAction *mnuDificil = nullptr;
+
+private:
+    struct Level;
+    struct Difficulty;
+
+    void buildMenus();
+    void findControls();
+    void connectHandlers();
+    void avisa(const QString &text); // a modal notice with the program's title
+
+    void Form_Load();
+    void barreja(); // the frame shows the mixture of the three bars
+    void vermell_Change();
+    void Verd_Change();
+    void Blau_Change();
+
+    void comencanivell(const Level &level);
+    void mnuNivell1_Click();
+    void mnuNivell2_Click();
+    void mnuNivell3_Click();
+    void mnuNivell4_Click();
+    void Timer1_Timer();
+
+    void mostra_Click();
+    void Finestra_Click();
+    void puntua(bool complement); // scores the bars and shows the score
+
+    void triadificultat(QAction *chosen, const Difficulty &difficulty);
+    void mnuBasic_Click();
+    void mnuIniciacio_Click();
+    void mnuFacil_Click();
+    void mnuMig_Click();
+    void mnuDificil_Click();
+
+    ExerciseState estat{};
+    std::unique_ptr<toolkit::RandomSource> random_;
+    toolkit::Controls controls_;
+};
+
+} // namespace exercises
