@@ -1,4 +1,148 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "quizfixture.h"
+
+namespace {
+
+QAction *item(Quiz &quiz, const QString &name)
+{
+    return quiz.window.findChild<QAction *>(name);
+}
+
+QStringList checkedItems(Quiz &quiz)
+{
+    QStringList checked;
+    for (QAction *setting : {quiz.window.mnuBasic, quiz.window.mnuIniciacio, quiz.window.mnuFacil,
+                             quiz.window.mnuMig, quiz.window.mnuDificil})
+        if (setting->isChecked())
+            checked << setting->objectName();
+    return checked;
+}
+
+// Arrow clicks on a real bar, reading the value after each.
+QList<int> arrowClicks(toolkit::ScrollBar *bar, QStyle::SubControl arrow, int clicks)
+{
+    QList<int> values;
+    for (int click = 0; click < clicks; ++click) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, testsupport::centreOf(bar, arrow));
+        values << bar->Value();
+    }
+    return values;
+}
+
+} // namespace
+
+class TestDifficulty : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsTable_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("passos");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("barsToZero");
+        QTest::newRow("Basic") << "mnuBasic" << 2 << 255 << true;
+        QTest::newRow("Iniciació: 127.5 goes to 128") << "mnuIniciacio" << 3 << 128 << true;
+        QTest::newRow("Fàcil") << "mnuFacil" << 4 << 85 << true;
+        QTest::newRow("Mitjana") << "mnuMig" << 6 << 51 << true;
+        QTest::newRow("Difícil: keeps the last step") << "mnuDificil" << 256 << 255 << false;
+    }
+    void settingsTable()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, passos);
+        QFETCH(int, step);
+        QFETCH(bool, barsToZero);
+        Quiz quiz;
+        quiz.window.mnuBasic->trigger(); // a step other than the start's
+        quiz.setBars(255, 85, 0);
+        QList<int> changes;
+        connect(quiz.window.Blau, &toolkit::ScrollBar::Change, [&] { changes << 0; });
+        item(quiz, setting)->trigger();
+        QCOMPARE(quiz.window.state().passos, passos);
+        QCOMPARE(checkedItems(quiz), QStringList{setting});
+        for (toolkit::ScrollBar *bar : {quiz.window.vermell, quiz.window.Verd, quiz.window.Blau}) {
+            QCOMPARE(bar->SmallChange(), step);
+            QCOMPARE(bar->LargeChange(), 85);
+        }
+        if (barsToZero) {
+            QCOMPARE(quiz.window.vermell->Value(), 0);
+            QCOMPARE(quiz.window.Verd->Value(), 0);
+            QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
+        } else {
+            QCOMPARE(quiz.window.vermell->Value(), 255);
+            QCOMPARE(quiz.frameColour(), QColor(255, 85, 0));
+        }
+        QVERIFY(changes.isEmpty()); // blue stood at 0 already: no change ran
+    }
+
+    void choosingTheCheckedItemAgainResetsAgain()
+    {
+        Quiz quiz;
+        quiz.setBars(85, 85, 85);
+        quiz.window.mnuFacil->trigger();
+        QCOMPARE(checkedItems(quiz), QStringList{"mnuFacil"});
+        QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
+    }
+
+    void arrowSteps_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("up");
+        QTest::addColumn<QList<int>>("down");
+        QTest::newRow("at start") << "" << QList<int>{85, 170, 255} << QList<int>{170, 85, 0};
+        QTest::newRow("Basic") << "mnuBasic" << QList<int>{255} << QList<int>{0};
+        QTest::newRow("Iniciació") << "mnuIniciacio" << QList<int>{128, 255} << QList<int>{127, 0};
+        QTest::newRow("Mitjana") << "mnuMig" << QList<int>{51, 102, 153, 204, 255} << QList<int>{204};
+    }
+    void arrowSteps()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, up);
+        QFETCH(QList<int>, down);
+        Quiz quiz;
+        if (!setting.isEmpty())
+            item(quiz, setting)->trigger();
+        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarAddLine, int(up.size())), up);
+        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarSubLine, int(down.size())), down);
+    }
+
+    void basicThenDifficultKeepsTheStep()
+    {
+        Quiz quiz;
+        quiz.window.mnuBasic->trigger();
+        quiz.window.mnuDificil->trigger();
+        QCOMPARE(quiz.window.state().passos, 256);
+        QCOMPARE(arrowClicks(quiz.window.Verd, QStyle::SC_ScrollBarAddLine, 1), QList<int>{255});
+        QCOMPARE(arrowClicks(quiz.window.Verd, QStyle::SC_ScrollBarSubPage, 1), QList<int>{170});
+    }
+
+    // The frame shows the mixture of the bars: red + 256 green + 65536 blue.
+    void frameFollowsTheBars()
+    {
+        Quiz quiz;
+        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarAddLine, 3), (QList<int>{85, 170, 255}));
+        QCOMPARE(quiz.window.Finestra->BackColor(), 255u);
+        quiz.window.Verd->setValue(255);
+        QCOMPARE(quiz.window.Finestra->BackColor(), 65535u);
+        QCOMPARE(quiz.window.Finestra->grab().toImage().pixelColor(30, 30), QColor(255, 255, 0));
+        // Vertical bars raise their colour towards the bottom.
+        QTest::mouseClick(quiz.window.Blau, Qt::LeftButton, {},
+                          testsupport::centreOf(quiz.window.Blau, QStyle::SC_ScrollBarAddPage));
+        QCOMPARE(quiz.window.Blau->Value(), 85);
+        QCOMPARE(quiz.frameColour(), QColor(255, 255, 85));
+    }
+
+    void draggedThumbRecoloursOnRelease()
+    {
+        Quiz quiz;
+        toolkit::ScrollBar *bar = quiz.window.vermell;
+        const QPoint grip = testsupport::centreOf(bar, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, QPoint(bar->width() + 50, grip.y()));
+        QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 50, grip.y()));
+        QCOMPARE(quiz.frameColour(), QColor(255, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestDifficulty)
 #include "tst_difficulty.moc"
