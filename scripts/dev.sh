@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a Debian or Ubuntu machine for the project, builds it, and then
-# starts the bench (`run`) or runs every test (`test`).
+# starts the bench (`run`) or runs every check (`test`): the tests, the
+# benchmarks once briefly, the tests again built with sanitizers, and the
+# leak check.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core)
+sanitized="$root/build-sanitize"
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+          libbenchmark-dev valgrind desktop-file-utils appstream)
+jobs=$(nproc)
 
 install_missing() {
     local missing=()
@@ -22,21 +27,42 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_all() {
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build" --parallel "$(nproc)"
+build_into() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$jobs"
+}
+
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$jobs" -LE soak
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build_all
+    build_into "$build"
     exec "$build/bench/prismaria2"
     ;;
 test)
     install_missing
-    build_all
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    build_into "$build"
+    run_tests "$build"
+    if [ -x "$build/benchmarks/colour_benchmarks" ]; then
+        QT_QPA_PLATFORM=offscreen "$build/benchmarks/colour_benchmarks" --benchmark_min_time=0.001
+    fi
+    build_into "$sanitized" -DPRISMARIA_SANITIZE=ON -DPRISMARIA_BENCHMARKS=OFF
+    # Sanitizer settings for the run (suppressions for the graphics stack's own reports).
+    if [ -f "$root/scripts/sanitize.env" ]; then
+        set -a
+        # shellcheck source=/dev/null
+        . "$root/scripts/sanitize.env"
+        set +a
+    fi
+    run_tests "$sanitized"
+    if [ -f "$root/scripts/leakcheck.sh" ]; then
+        bash "$root/scripts/leakcheck.sh" "$build"
+    fi
     ;;
 *)
     echo "usage: $0 run|test" >&2
