@@ -1,3 +1,4 @@
+#include "widgets/catalan.h"
 #include "window.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
     exercises::Form1 window;
     window.show();

@@ -21,6 +21,16 @@ QString text(const char *utf8) { return utf8 ? QString::fromUtf8(utf8) : QString
 
 QString resource(const char *path) { return path ? QString::fromUtf8(path) : QString(); }
 
+// Buttons speak their caption as it changes; other captions stay as laid down.
+QString spokenName(const ControlRow &row)
+{
+    if (row.spoken)
+        return text(row.spoken);
+    if (row.kind == Kind::Button)
+        return {};
+    return QString(text(row.caption)).remove(QLatin1Char('&'));
+}
+
 bool isLowLayer(Kind kind) { return kind == Kind::Shape || kind == Kind::Label; }
 
 QWidget *makeButton(const ControlRow &row, QWidget *parent)
@@ -165,6 +175,7 @@ Controls buildControls(std::span<const ControlRow> table, QWidget *surface, cons
         place(widget, row, container, scale);
         if (row.tooltip)
             widget->setToolTip(text(row.tooltip));
+        widget->setAccessibleName(spokenName(row));
         widget->setVisible(!has(row, Hidden));
         widget->setEnabled(!has(row, Disabled));
         controls.add(name, widget);

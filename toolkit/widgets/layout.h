@@ -57,6 +57,9 @@ struct ControlRow {
     unsigned style = 0;
     Range range{};
     const char *tooltip = nullptr;
+    // What a screen reader says for a control whose caption does not name
+    // it (a picture, a bar, a box); captions speak for themselves.
+    const char *spoken = nullptr;
 };
 
 // "cmdTinta(7)" for a member of a control array, the plain name otherwise.

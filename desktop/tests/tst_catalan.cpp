@@ -1,0 +1,38 @@
+#include "../../exercises/window.h"
+#include "modal.h"
+#include "widgets/catalan.h"
+#include "widgets/messagebox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+class TestCatalan : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(toolkit::useCatalan(*QCoreApplication::instance())); }
+
+    void messageBoxButtonIsCatalan()
+    {
+        const auto boxes = testsupport::closingBoxes(
+            [] { toolkit::MsgBox(nullptr, QStringLiteral("tintquiz2"), QStringLiteral("ja portes 4 intents")); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("D'acord")});
+    }
+
+    void scoreBoxMenuIsCatalan()
+    {
+        exercises::Form1 window;
+        std::unique_ptr<QMenu> menu(window.txtpunts->createStandardContextMenu());
+        QStringList items;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(items.contains(QStringLiteral("Copia")), qPrintable(items.join(QLatin1Char('|'))));
+        QVERIFY2(items.contains(QStringLiteral("Enganxa")), qPrintable(items.join(QLatin1Char('|'))));
+    }
+};
+
+QTEST_MAIN(TestCatalan)
+#include "tst_catalan.moc"
