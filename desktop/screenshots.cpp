@@ -1,0 +1,58 @@
+// Takes the README's pictures of both windows from the real programs, in a
+// typical moment of use, and writes them into the folder given.
+#include "../bench/window.h"
+#include "../exercises/window.h"
+#include "modal.h"
+#include "widgets/button.h"
+#include "widgets/catalan.h"
+#include "widgets/picturebox.h"
+#include "widgets/scrollbar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+bool shootBench(const QDir &folder)
+{
+    bench::Form1 window;
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    for (auto *light : window.cmdLlum)
+        click(light);
+    click(window.cmdfiltre[5]); // groc
+    click(window.cmdfiltre[3]); // cian
+    for (int pigment : {3, 4, 5}) // cian, magenta, groc
+        click(window.cmdTinta[pigment]);
+    click(window.cmdPinta);
+    window.VSllum->setValue(0);
+    window.VSllum->setValue(1); // down onto the paper
+    click(window.cmdAnalisi);
+    return window.grab().save(folder.filePath(QStringLiteral("prismaria2.png")));
+}
+
+bool shootExercises(const QDir &folder)
+{
+    // A known draw with four values a component: (0, 85, 0).
+    exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.1f, 0.3f, 0.1f}));
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    testsupport::closingBoxes([&] { window.mnuNivell2->trigger(); });
+    window.Verd->setValue(85);
+    window.Blau->setValue(20); // close: 80 points
+    click(window.mostra);
+    return window.grab().save(folder.filePath(QStringLiteral("tintquiz2.png")));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    toolkit::useCatalan(app);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    return shootBench(folder) && shootExercises(folder) ? 0 : 1;
+}

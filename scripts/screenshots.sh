@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Takes the pictures of both windows shown in the README (docs/*.png) from
+# the real programs. Run by hand after a change to what the windows show.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cmake -S "$root" -B "$root/build" >/dev/null
+cmake --build "$root/build" --target screenshots
