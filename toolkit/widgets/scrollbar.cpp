@@ -1,6 +1,8 @@
 #include "scrollbar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace toolkit {
 
@@ -25,6 +27,56 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+QRect ScrollBar::part(QStyle::SubControl control) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+}
+
+bool ScrollBar::thumbFillsGroove() const
+{
+    const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+    const QRect groove = part(QStyle::SC_ScrollBarGroove);
+    return orientation() == Qt::Horizontal ? thumb.width() >= groove.width() : thumb.height() >= groove.height();
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && thumbFillsGroove() && part(QStyle::SC_ScrollBarSlider).contains(at)) {
+        holdingStuckThumb_ = true;
+        pressedAt_ = at;
+        event->accept();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (holdingStuckThumb_) {
+        event->accept();
+        return;
+    }
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!holdingStuckThumb_) {
+        QScrollBar::mouseReleaseEvent(event);
+        return;
+    }
+    holdingStuckThumb_ = false;
+    event->accept();
+    const int moved = along(event->position().toPoint()) - along(pressedAt_);
+    if (moved > 0)
+        setValue(maximum());
+    else if (moved < 0)
+        setValue(minimum());
 }
 
 } // namespace toolkit

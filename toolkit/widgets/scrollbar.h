@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cstdint>
 
@@ -28,6 +29,21 @@ protected:
     // Right, Down and Page Down raise the value; Left, Up and Page Up lower
     // it; Home and End go to the ends, on both orientations.
     void keyPressEvent(QKeyEvent *event) override;
+
+    // A thumb that fills its whole groove (a bar of two values, short on
+    // screen) cannot travel; dragged and dropped, it goes to the end it was
+    // dragged towards.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QRect part(QStyle::SubControl control) const;
+    bool thumbFillsGroove() const;
+    int along(QPoint point) const { return orientation() == Qt::Horizontal ? point.x() : point.y(); }
+
+    bool holdingStuckThumb_ = false;
+    QPoint pressedAt_;
 };
 
 } // namespace toolkit

@@ -7,12 +7,14 @@
 
 namespace testsupport {
 
-QList<SeenBox> closingBoxes(const std::function<void()> &action)
+QList<SeenBox> closingBoxes(const std::function<void()> &action) { return closingBoxes(action, BoxWatch{}); }
+
+QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch)
 {
     QList<SeenBox> seen;
     QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+    poll.setInterval(watch.pollMilliseconds);
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &watch] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
@@ -20,6 +22,8 @@ QList<SeenBox> closingBoxes(const std::function<void()> &action)
         for (QAbstractButton *button : box->buttons())
             shown.buttons << button->text();
         seen << shown;
+        if (watch.whileOpen)
+            watch.whileOpen(shown);
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);

@@ -1,0 +1,146 @@
+#pragma once
+
+// What the bench promises, written down on its own: a small model that the
+// walk keeps beside the real window and compares after every action. It
+// knows nothing of the program's code, only of what a person is told.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace benchmodel {
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const Rgb &) const = default;
+    int sum() const { return red + green + blue; }
+};
+
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlackRgb{0, 0, 0};
+
+// A line of the ray in window units, in the colour it is drawn.
+struct RayLine {
+    double x1, y1, x2, y2;
+    Rgb colour;
+};
+
+enum Light { Red, Green, Blue };
+inline constexpr std::array<int, 3> kLightBit{4, 2, 1};
+inline constexpr int kAllLights = 7;
+inline constexpr int kSlots = 3;
+
+// The six filters by button, and what each lets through.
+enum FilterKind { Vermell, Verd, Blau, Cian, Magenta, Groc };
+struct Filter {
+    const char *caption;
+    bool letsRed, letsGreen, letsBlue;
+    Rgb colour; // the bar shows it
+};
+inline constexpr std::array<Filter, 6> kFilterTable{{
+    {"vermell", true, false, false, {255, 0, 0}},
+    {"verd", false, true, false, {0, 255, 0}},
+    {"blau", false, false, true, {0, 0, 255}},
+    {"cian", false, true, true, {0, 255, 255}},
+    {"magenta", true, false, true, {255, 0, 255}},
+    {"groc", true, true, false, {255, 255, 0}},
+}};
+
+// The eight pigments by button.
+inline constexpr std::array<Rgb, 8> kPigmentTable{{
+    {255, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 0}, {0, 0, 255},
+}};
+
+inline constexpr int kPortionLevel = 100;
+inline constexpr int kFullLevel = 1000;
+inline constexpr double kPotBottom = 2100; // window units; the column grows up from it
+inline constexpr Rgb kColumnAtStart{128, 255, 128};
+
+inline constexpr char kWhiteOffCaption[] = "Llum Blanca";
+inline constexpr char kWhiteOnCaption[] = "Apaga Llum";
+inline constexpr char kAnalyseCaption[] = "Anàlisi de la llum";
+inline constexpr char kNormalCaption[] = "normal";
+
+// The bench's messages.
+QString tooManyFilters();
+QString potFull();
+QString helpText();
+QString aboutText();
+
+// Nearest whole number, a half going to the even neighbour, of a / b for
+// whole a and positive whole b, worked out exactly.
+int divideHalfEven(long long a, long long b);
+
+class BenchModel {
+public:
+    // The events a person causes. Each returns the texts of the message boxes
+    // it brings up, in order.
+    QStringList lightOn(int k);
+    QStringList lightOff(int k);
+    QStringList whiteLight();
+    QStringList clearAll(); // "BORRA TOT "
+    QStringList filter(int kind);
+    QStringList removeFilters();
+    QStringList pigment(int index);
+    QStringList emptyPot();
+    QStringList paint();
+    QStringList newSheet();
+    QStringList analyse();
+    // The selector's value changed to `value` (0 straight, 1 down).
+    QStringList selectorChanged(int value);
+    QStringList help() { return {helpText()}; }
+    QStringList about() { return {aboutText()}; }
+
+    // What the bench shows.
+    int mask() const { return mask_; }
+    bool whiteOn() const { return whiteOn_; }
+    bool lightEnabled(int k) const { return lightEnabled_[k]; }
+    bool offShown(int k) const { return offShown_[k]; }
+    bool offEnabled(int k) const { return offEnabled_[k]; }
+    int filters() const { return int(slots_.size()); }
+    int slotKind(int k) const { return barKind_[k]; }
+    bool removeShown() const { return removeShown_; }
+    bool analysing() const { return analysing_; }
+    int direction() const { return direction_; }
+    int selector() const { return selector_; }
+    const Rgb &paper() const { return paper_; }
+    int potLevel() const { return potLevel_; }
+    const Rgb &mixture() const { return mixture_; }
+    const Rgb &column() const { return column_; }
+    // The lines the window shows now; none after a clear.
+    const std::vector<RayLine> &picture() const { return picture_; }
+
+    // The colour of the ray after slot k (-1: as it leaves the lamp).
+    Rgb afterSlot(int k) const;
+    // The light mask with what the slots block taken out, times the paper.
+    Rgb reflected() const;
+    // Every line that any state can draw, for checking that what is not
+    // drawn stays black.
+    static const std::vector<RayLine> &everyLine();
+
+private:
+    void draw();
+    void clear() { picture_.clear(); }
+    bool passes(int slot, Light light) const;
+
+    int mask_ = 0;
+    bool whiteOn_ = false;
+    std::array<bool, 3> lightEnabled_{true, true, true};
+    std::array<bool, 3> offShown_{};
+    std::array<bool, 3> offEnabled_{true, true, true}; // hidden at start, not disabled
+    std::vector<int> slots_; // the filter kind in each slot in use
+    std::array<int, 3> barKind_{-1, -1, -1}; // what each bar shows, kept when it is hidden
+    bool removeShown_ = false;
+    bool analysing_ = false;
+    int direction_ = 0;
+    int selector_ = 1;
+    Rgb paper_ = kWhite;
+    int potLevel_ = 0;
+    Rgb mixture_ = kWhite;
+    Rgb column_ = kColumnAtStart;
+    std::vector<RayLine> picture_;
+};
+
+} // namespace benchmodel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "benchmodel.h"
+#include "walk.h"
+
+#include <QMap>
+#include <QPoint>
+
+#include <memory>
+#include <optional>
+
+namespace bench {
+class Form1;
+}
+
+// The bench on screen, walked by a person and checked against the model
+// after every action.
+class BenchWalk final : public testsupport::WalkedProgram {
+public:
+    BenchWalk();
+    ~BenchWalk() override;
+
+    testsupport::Action choose(testsupport::WalkRandom &random) override;
+    bool applicable(const testsupport::Action &action) override;
+    QString take(const testsupport::Action &action) override;
+    QString describe(const testsupport::Action &action) const override;
+    QString summary() const override;
+
+    bench::Form1 &window() { return *window_; }
+    const benchmodel::BenchModel &model() const { return model_; }
+
+private:
+    std::optional<QPoint> clickPoint(int control) const;
+    QStringList act(const testsupport::Action &action);
+    QStringList clicked(int control);
+    QStringList selectorMoved(const testsupport::Action &action);
+    QString check(const QStringList &expectedBoxes, const QStringList &seenBoxes) const;
+
+    std::unique_ptr<bench::Form1> window_;
+    benchmodel::BenchModel model_;
+    QStringList seen_;
+    QMap<QString, int> boxesSeen_; // each message, by its first words // the message boxes the last action brought up
+    QString fault_;    // what went wrong during the last action itself
+    int gripAlong_ = 0; // where along the selector its thumb was gripped
+};
+
+// The bench to replay from the start: each call a new window.
+std::unique_ptr<testsupport::WalkedProgram> newBenchWalk();

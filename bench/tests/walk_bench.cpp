@@ -1,0 +1,8 @@
+// Walks the bench at random from a seed, checking it against its model
+// after every action; see toolkit/tests/support/walk.h for the options.
+#include "benchwalk.h"
+
+int main(int argc, char **argv)
+{
+    return testsupport::walkMain(argc, argv, QStringLiteral("prismaria2"), [](std::uint64_t) { return newBenchWalk(); });
+}

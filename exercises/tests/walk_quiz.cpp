@@ -1,0 +1,8 @@
+// Walks the exercises at random from a seed, checking them against their
+// model after every action; see toolkit/tests/support/walk.h for the options.
+#include "quizwalk.h"
+
+int main(int argc, char **argv)
+{
+    return testsupport::walkMain(argc, argv, QStringLiteral("tintquiz2"), [](std::uint64_t seed) { return newQuizWalk(seed); });
+}
