@@ -36,6 +36,8 @@ build_into() {
 
 run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$jobs" -LE soak
+    # How far the random walks went (passing tests' output is kept in the log).
+    grep -h "actions walked" "$1/Testing/Temporary/LastTest.log" || true
 }
 
 case "${1:-}" in
