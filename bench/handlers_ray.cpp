@@ -10,11 +10,15 @@ namespace bench {
 
 void Form1::dibuixaraig()
 {
-    drawing->Cls();
-    const std::vector<Segment> segments = raig(estat);
-    drawing->setDrawWidth(kRayWidth);
-    for (const Segment &line : segments)
-        drawing->Line(line.x1, line.y1, line.x2, line.y2, line.colour);
+    {
+        // One painter and one repaint for the clear and the whole ray.
+        const toolkit::KeptSurface::Batch batch(*drawing);
+        drawing->Cls();
+        const std::vector<Segment> segments = raig(estat);
+        drawing->setDrawWidth(kRayWidth);
+        for (const Segment &line : segments)
+            drawing->Line(line.x1, line.y1, line.x2, line.y2, line.colour);
+    }
     drawing->setDrawWidth(1);
     repintafiltres();
 }

@@ -25,12 +25,20 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 
 constexpr float kEmptyPotTop = 2100; // the column's fixed bottom edge
 
+// Read from its vector source once, for every window; it lives as long as
+// the program (never destroyed, so it cannot outlive the icon plugin).
+const QIcon &benchIcon()
+{
+    static const QIcon *icon = new QIcon(QStringLiteral(":/bench/pictures/icon.svg"));
+    return *icon;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
 {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/bench/pictures/icon.svg")));
+    setWindowIcon(benchIcon());
 
     drawing = new toolkit::KeptSurface(kBenchUnits, this);
     drawing->setBackColor(toolkit::kBlack);

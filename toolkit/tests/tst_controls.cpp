@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(at(shape, {39, 39}), QColor(Qt::white));
     }
 
+    // A border as wide as half an odd square fills it all, centre included.
+    void wideBorderFillsASmallSquare()
+    {
+        QWidget window;
+        Shape shape(kTenToAPixel, &window);
+        shape.setPlace({0, 0, 70, 70});
+        shape.setBorderColor(kRed);
+        shape.setBorderWidth(6);
+        const QImage image = shape.grab().toImage();
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                QCOMPARE(image.pixelColor(x, y), QColor(Qt::red));
+    }
+
     void pictureBoxShowsTheTopLeftOfItsPicture()
     {
         PictureBox box;

@@ -46,6 +46,49 @@ private slots:
             QCOMPARE(surface.pixel(p), QColor(Qt::black));
     }
 
+    // However many lines were drawn, and whether drawn one by one or in a
+    // batch, a clear leaves nothing but the back colour.
+    void clsAfterManyLinesAndInABatch_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("batched");
+        QTest::newRow("a few") << 5 << false;
+        QTest::newRow("more than are kept one by one") << 70 << false;
+        QTest::newRow("a few, batched") << 5 << true;
+        QTest::newRow("many, batched") << 70 << true;
+    }
+    void clsAfterManyLinesAndInABatch()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, batched);
+        KeptSurface surface(kOneToOne);
+        surface.resize(100, 100);
+        surface.setDrawWidth(3);
+        const auto draw = [&] {
+            for (int line = 0; line < lines; ++line)
+                surface.Line(float(line % 97), 0, float(99 - line % 89), 99, line % 2 ? kRed : kWhite);
+        };
+        if (batched) {
+            KeptSurface::Batch batch(surface);
+            draw();
+            surface.Cls();
+            surface.Line(10, 50, 90, 50, kGreen); // drawn after the clear, in the same batch
+        } else {
+            draw();
+            surface.Cls();
+            surface.Line(10, 50, 90, 50, kGreen);
+        }
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QColor colour = surface.pixel({x, y});
+                const bool onGreenLine = y >= 49 && y <= 51 && x >= 9 && x <= 91;
+                if (!onGreenLine)
+                    QCOMPARE(colour, QColor(Qt::black));
+            }
+        QCOMPARE(surface.pixel({50, 50}), QColor(Qt::green));
+        QCOMPARE(at(surface, 50, 50), QColor(Qt::green)); // and on screen
+    }
+
     void drawingSurvivesHideAndShow()
     {
         KeptSurface surface(kOneToOne);

@@ -3,7 +3,10 @@
 #include "borders.h"
 #include "picture.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace toolkit {
 namespace {
@@ -15,6 +18,25 @@ constexpr qreal kSmallestCaption = 5.0; // points
 constexpr qreal kCaptionShrinkStep = 0.5;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
+// The state of a face, as bits of an index into the keys kept for it.
+constexpr int kPressedBit = 1;
+constexpr int kEnabledBit = 2;
+constexpr int kFocusBit = 4;
+
+// The font a caption was fitted with, by caption, font and room: the same
+// button in every window fits its caption once.
+QHash<QString, QFont> &fittedFonts()
+{
+    static QHash<QString, QFont> fonts;
+    return fonts;
+}
+
+QString fitKey(const QString &caption, const QFont &font, const QRect &area)
+{
+    return caption + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(area.width())
+        + QLatin1Char('x') + QString::number(area.height());
+}
+
 } // namespace
 
 Button::Button(QWidget *parent) : QAbstractButton(parent)
@@ -22,15 +44,30 @@ Button::Button(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// The face covers the whole button, so nothing beneath it is painted first.
+// The style clears this when it polishes a button, so it is set after.
+bool Button::event(QEvent *event)
+{
+    const bool handled = QAbstractButton::event(event);
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 void Button::resizeEvent(QResizeEvent *event)
 {
     fitted_ = false;
+    lookKey_.clear();
     QAbstractButton::resizeEvent(event);
 }
 
 void Button::changeEvent(QEvent *event)
 {
     fitted_ = false; // a new caption or font
+    if (event->type() != QEvent::EnabledChange)
+        lookKey_.clear(); // a new font, palette or style
+    if (event->type() == QEvent::StyleChange) // a new style has polished the button again
+        setAttribute(Qt::WA_OpaquePaintEvent);
     QAbstractButton::changeEvent(event);
 }
 
@@ -38,14 +75,19 @@ QFont Button::captionFont(const QRect &area) const
 {
     if (fitted_)
         return fittedFont_;
-    QFont fitting = font();
-    const auto fits = [&] {
-        const QRect needed = QFontMetrics(fitting).boundingRect(area, kCaptionFlags, Caption());
-        return area.contains(needed);
-    };
-    while (!fits() && fitting.pointSizeF() - kCaptionShrinkStep >= kSmallestCaption)
-        fitting.setPointSizeF(fitting.pointSizeF() - kCaptionShrinkStep);
-    fittedFont_ = fitting;
+    const QString key = fitKey(Caption(), font(), area);
+    auto found = fittedFonts().constFind(key);
+    if (found == fittedFonts().constEnd()) {
+        QFont fitting = font();
+        const auto fits = [&] {
+            const QRect needed = QFontMetrics(fitting).boundingRect(area, kCaptionFlags, Caption());
+            return area.contains(needed);
+        };
+        while (!fits() && fitting.pointSizeF() - kCaptionShrinkStep >= kSmallestCaption)
+            fitting.setPointSizeF(fitting.pointSizeF() - kCaptionShrinkStep);
+        found = fittedFonts().insert(key, fitting);
+    }
+    fittedFont_ = *found;
     fitted_ = true;
     return fittedFont_;
 }
@@ -53,24 +95,28 @@ QFont Button::captionFont(const QRect &area) const
 void Button::setGraphical(bool graphical)
 {
     graphical_ = graphical;
+    lookKey_.clear();
     update();
 }
 
 void Button::setBackColor(ColourValue colour)
 {
     backColour_ = colour;
+    lookKey_.clear();
     update();
 }
 
 void Button::setPicture(const QString &resource)
 {
     picture_ = resource;
+    lookKey_.clear();
     update();
 }
 
 void Button::setFlat(bool flat)
 {
     flat_ = flat;
+    lookKey_.clear();
     update();
 }
 
@@ -88,6 +134,53 @@ QSize Button::sizeHint() const
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.drawPixmap(0, 0, face());
+}
+
+// Everything a face depends on, as the key of the faces kept in Qt's pixmap
+// cache, so that the same face is painted once in the whole program. What
+// changes only with the button's look is put together once.
+QString Button::faceKey() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
+        const QChar gap = QLatin1Char(' ');
+        lookKey_ = QStringLiteral("toolkit::Button ") + QString::number(width()) + QLatin1Char('x')
+            + QString::number(height()) + QLatin1Char('@') + QString::number(ratio) + gap
+            + QString::number(flat_) + gap + QString::number(faceColour().rgba()) + gap
+            + QString::number(palette().cacheKey()) + gap + QString::number(qHash(font())) + gap + picture_
+            + QLatin1Char('\n') + Caption() + QLatin1Char('\n');
+        keyedCaption_ = Caption();
+        keyedRatio_ = ratio;
+        stateKeys_.fill(QString());
+    }
+    const int state = (isDown() ? kPressedBit : 0) | (isEnabled() ? kEnabledBit : 0) | (hasFocus() ? kFocusBit : 0);
+    QString &key = stateKeys_[std::size_t(state)];
+    if (key.isEmpty())
+        key = lookKey_ + QString::number(state);
+    return key;
+}
+
+// The face for the button's state, painted the first time it is needed.
+QPixmap Button::face() const
+{
+    const QString key = faceKey();
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const qreal ratio = devicePixelRatioF();
+    pixmap = QPixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&pixmap);
+        paintFace(painter);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void Button::paintFace(QPainter &painter) const
+{
     const QRect area = rect();
     const bool pressed = isDown();
     painter.fillRect(area, faceColour());

@@ -3,6 +3,9 @@
 #include "core/colour.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
+
+#include <array>
 
 namespace toolkit {
 
@@ -37,6 +40,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -46,12 +50,24 @@ private:
     // caption would not fit on the face even wrapped at its blanks.
     QFont captionFont(const QRect &area) const;
 
+    // The face as painted for the button's state. Repaints draw it again
+    // instead of laying out the caption and stroking the edges each time.
+    QString faceKey() const;
+    QPixmap face() const;
+    void paintFace(QPainter &painter) const;
+
     bool graphical_ = false;
     bool flat_ = false;
     ColourValue backColour_ = systemColour(SystemColour::ButtonFace);
     QString picture_;
     mutable QFont fittedFont_;
     mutable bool fitted_ = false;
+    // The face's key without its state, what it was put together for, and
+    // the whole key for each state (pressed, enabled, focused) once built.
+    mutable QString lookKey_;
+    mutable QString keyedCaption_;
+    mutable qreal keyedRatio_ = 0;
+    mutable std::array<QString, 8> stateKeys_;
 };
 
 } // namespace toolkit

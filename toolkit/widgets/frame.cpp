@@ -12,9 +12,11 @@ constexpr int kCaptionPadding = 2;
 
 } // namespace
 
+// The frame paints all of itself, so nothing beneath it is painted first.
 Frame::Frame(QWidget *parent) : Clickable(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Frame::setCaption(const QString &caption)

@@ -3,6 +3,7 @@
 #include "borders.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace toolkit {
 namespace {
@@ -11,9 +12,11 @@ constexpr int kSunkenEdge = 2;
 
 } // namespace
 
+// The label paints all of itself, so nothing beneath it is painted first.
 Label::Label(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -65,9 +68,39 @@ void Label::fitToText()
     resize(text + QSize(2 * edge(), 2 * edge()));
 }
 
+// Everything the label's look depends on, as its key in Qt's pixmap cache.
+QString Label::faceKey() const
+{
+    const QChar gap = QLatin1Char(' ');
+    return QStringLiteral("toolkit::Label ") + QString::number(width()) + QLatin1Char('x')
+        + QString::number(height()) + QLatin1Char('@') + QString::number(devicePixelRatioF()) + gap
+        + QString::number(backColour_) + gap + QString::number(foreColour_) + gap
+        + QString::number(int(alignment_)) + gap + QString::number(sunken_) + gap
+        + QString::number(palette().cacheKey()) + gap + QString::number(qHash(font())) + QLatin1Char('\n')
+        + caption_;
+}
+
+// The label as painted, kept in Qt's pixmap cache, so that the same label is
+// laid out once in the whole program.
 void Label::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    const QString key = faceKey();
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        const qreal ratio = devicePixelRatioF();
+        face = QPixmap(size() * ratio);
+        face.setDevicePixelRatio(ratio);
+        QPainter painter(&face);
+        painter.setFont(font());
+        paintFace(painter);
+        painter.end();
+        QPixmapCache::insert(key, face);
+    }
+    QPainter(this).drawPixmap(0, 0, face);
+}
+
+void Label::paintFace(QPainter &painter) const
+{
     painter.fillRect(rect(), toQColor(backColour_));
     painter.setPen(toQColor(foreColour_));
     const QRect inside = rect().adjusted(edge(), edge(), -edge(), -edge());

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
 
 // A label: its caption on its back colour, in its text colour, optionally
@@ -30,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString faceKey() const;
+    void paintFace(QPainter &painter) const;
     void fitToText();
     int edge() const;
 

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -19,8 +20,10 @@ QSize pictureSize(const QString &resource)
 
 QPixmap renderPicture(const QString &resource, qreal devicePixelRatio)
 {
-    static QHash<QString, QPixmap> rendered;
-    const QString key = resource + QLatin1Char('@') + QString::number(devicePixelRatio);
+    // Looked up at every paint of a control with a picture: the key is the
+    // resource and the ratio as they are, with nothing put together.
+    static QHash<std::pair<QString, qreal>, QPixmap> rendered;
+    const std::pair<QString, qreal> key(resource, devicePixelRatio);
     auto found = rendered.constFind(key);
     if (found != rendered.constEnd())
         return *found;

@@ -7,9 +7,11 @@
 
 namespace toolkit {
 
+// The box paints all of itself, so nothing beneath it is painted first.
 PictureBox::PictureBox(QWidget *parent) : Clickable(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setPicture(const QString &resource)

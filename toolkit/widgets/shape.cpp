@@ -31,14 +31,20 @@ void Shape::setHeight(float height)
 void Shape::setBackStyleOpaque(bool opaque)
 {
     opaqueBack_ = opaque;
+    markOpaque();
     update();
 }
 
 void Shape::setFillStyleSolid(bool solid)
 {
     solidFill_ = solid;
+    markOpaque();
     update();
 }
+
+// A shape with an opaque back or a solid fill paints all of itself, so
+// nothing beneath it is painted first; otherwise what lies beneath shows.
+void Shape::markOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, opaqueBack_ || solidFill_); }
 
 void Shape::setBackColor(ColourValue colour)
 {
@@ -67,19 +73,29 @@ void Shape::setBorderWidth(int pixels)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    if (opaqueBack_)
-        painter.fillRect(area, toQColor(backColour_));
     if (solidFill_)
-        painter.fillRect(area, toQColor(fillColour_));
-    // The border lies inside the shape's rectangle, as wide as it is set.
-    const QColor border = toQColor(borderColour_);
+        painter.fillRect(rect(), toQColor(fillColour_));
+    else if (opaqueBack_)
+        painter.fillRect(rect(), toQColor(backColour_));
+    paintBorder(painter);
+}
+
+// The border lies inside the shape's rectangle, as wide as it is set (a
+// border as wide as half the shape fills it), filled as one band along each
+// side.
+void Shape::paintBorder(QPainter &painter) const
+{
+    const QRect area = rect();
     const int width = std::min({borderWidth_, (area.width() + 1) / 2, (area.height() + 1) / 2});
-    for (int ring = 0; ring < width; ++ring) {
-        const QRect edge = area.adjusted(ring, ring, -ring - 1, -ring - 1);
-        painter.setPen(border);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(edge);
+    if (width <= 0)
+        return;
+    const QColor border = toQColor(borderColour_);
+    const int inner = area.height() - 2 * width;
+    painter.fillRect(QRect(0, 0, area.width(), width), border);
+    painter.fillRect(QRect(0, area.height() - width, area.width(), width), border);
+    if (inner > 0) {
+        painter.fillRect(QRect(0, width, width, inner), border);
+        painter.fillRect(QRect(area.width() - width, width, width, inner), border);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
 
 // A rectangle shape: an optional opaque back, an optional solid fill and a
@@ -34,13 +36,18 @@ public:
     void setBorderWidth(int pixels);
     int BorderWidth() const { return borderWidth_; }
 
-    // Repaints the shape at once.
-    void Refresh() { repaint(); }
+    // Repaints the shape with the window's next paint. Lines drawn on the
+    // surface lie beneath it, so it never needs painting sooner; painting at
+    // once would paint and flush everything else pending in the window too.
+    void Refresh() { update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void markOpaque();
+    void paintBorder(QPainter &painter) const;
+
     const UnitScale &scale_;
     Place place_;
     bool opaqueBack_ = false;

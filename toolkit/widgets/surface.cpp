@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit {
@@ -11,6 +12,16 @@ namespace {
 // A pixel's centre, so that a line of odd width covers whole pixels evenly
 // on either side.
 constexpr QPointF kPixelCentre(0.5, 0.5);
+
+// Lines kept for erasing by drawing again; past this many since the last
+// clear, the clear fills the rectangle they span instead, so the memory kept
+// does not grow with use.
+constexpr std::size_t kKeptLines = 64;
+
+QPen linePen(const QColor &colour, int width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 } // namespace
 
@@ -25,33 +36,134 @@ void KeptSurface::setBackColor(ColourValue colour)
     backColour_ = colour;
     image_.fill(toQColor(colour));
     drawn_ = QRect();
+    forgetLines();
     update();
 }
 
+// The batch's painter while there is one, else a painter of its own.
+template <typename Paint>
+void KeptSurface::onImage(Paint paint)
+{
+    if (batchPainter_) {
+        paint(*batchPainter_);
+        return;
+    }
+    QPainter painter(&image_);
+    paint(painter);
+}
+
+// Within a batch, the repaint waits for the batch to end.
+void KeptSurface::repaintLater(const QRegion &region)
+{
+    if (batchPainter_)
+        batchCovered_ += region;
+    else
+        updateUncovered(region);
+}
+
+// Lines beneath a control that paints all of itself do not show: only the
+// rest of the region is repainted, and such controls are left alone.
+void KeptSurface::updateUncovered(QRegion region)
+{
+    const QRect bounds = region.boundingRect();
+    for (QObject *child : children()) {
+        const auto *control = qobject_cast<QWidget *>(child);
+        if (control && control->isVisible() && control->testAttribute(Qt::WA_OpaquePaintEvent)
+            && control->geometry().intersects(bounds))
+            region -= control->geometry();
+    }
+    if (!region.isEmpty())
+        update(region);
+}
+
+// Draws the kept lines again in the back colour and repaints what they
+// covered; when they were not all kept, fills the rectangle they span.
 void KeptSurface::Cls()
 {
-    if (drawn_.isEmpty())
+    const bool allInBack = linesKept_ && std::all_of(lines_.begin(), lines_.end(), [this](const DrawnLine &line) {
+        return line.colour == backColour_;
+    });
+    if (drawn_.isEmpty() || allInBack) {
+        drawn_ = QRect();
+        forgetLines();
         return;
-    QPainter painter(&image_);
-    painter.fillRect(drawn_, toQColor(backColour_));
-    update(drawn_);
+    }
+    const QColor back = toQColor(backColour_);
+    QRegion covered = drawn_;
+    onImage([&](QPainter &painter) {
+        if (!linesKept_) {
+            painter.fillRect(drawn_, back);
+            return;
+        }
+        // A line in the back colour changed nothing that erasing the
+        // other lines does not put back.
+        covered = QRegion();
+        for (const DrawnLine &line : lines_) {
+            if (line.colour == backColour_)
+                continue;
+            painter.setPen(linePen(back, line.width));
+            painter.drawLine(line.from, line.to);
+            covered += line.covered;
+        }
+    });
+    repaintLater(covered);
     drawn_ = QRect();
+    forgetLines();
 }
 
 void KeptSurface::Line(float x1, float y1, float x2, float y2, ColourValue colour)
 {
     const QPointF from = QPointF(scale_.toPixels(x1, y1)) + kPixelCentre;
     const QPointF to = QPointF(scale_.toPixels(x2, y2)) + kPixelCentre;
-    {
-        QPainter painter(&image_);
-        painter.setPen(QPen(toQColor(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(from, to);
-    }
     const int reach = drawWidth_ / 2 + 1;
     const QRect covered =
         QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    const QPen pen = linePen(toQColor(colour), drawWidth_);
+    onImage([&](QPainter &painter) {
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    });
+    repaintLater(covered);
     drawn_ |= covered;
-    update(covered);
+    keep({from, to, drawWidth_, colour, covered});
+}
+
+void KeptSurface::keep(const DrawnLine &line)
+{
+    if (!linesKept_)
+        return;
+    if (lines_.size() == kKeptLines)
+        giveUpLines();
+    else
+        lines_.push_back(line);
+}
+
+void KeptSurface::forgetLines()
+{
+    lines_.clear();
+    linesKept_ = true;
+}
+
+void KeptSurface::giveUpLines()
+{
+    lines_.clear();
+    linesKept_ = false;
+}
+
+// The outermost batch owns the painter; a batch within it adds to it.
+KeptSurface::Batch::Batch(KeptSurface &surface) : surface_(surface), owner_(!surface.batchPainter_)
+{
+    if (owner_)
+        surface_.batchPainter_.emplace(&surface_.image_);
+}
+
+KeptSurface::Batch::~Batch()
+{
+    if (!owner_)
+        return;
+    surface_.batchPainter_.reset();
+    surface_.updateUncovered(surface_.batchCovered_);
+    surface_.batchCovered_ = QRegion();
 }
 
 QColor KeptSurface::pixel(QPoint at) const
@@ -64,9 +176,21 @@ void KeptSurface::paintEvent(QPaintEvent *event)
 {
     fitImage(); // the window may have moved to a screen of another pixel ratio
     QPainter painter(this);
-    for (const QRect &rect : event->region())
+    const QColor back = toQColor(backColour_);
+    // Where no line lies, the image is all back colour: one fill, clipped
+    // by the painter to the region, is cheaper than a copy per rectangle.
+    if (!event->region().intersects(drawn_)) {
+        painter.fillRect(event->rect(), back);
+        return;
+    }
+    for (const QRect &rect : event->region()) {
+        if (!rect.intersects(drawn_)) {
+            painter.fillRect(rect, back);
+            continue;
+        }
         painter.drawImage(rect, image_, QRectF(QPointF(rect.topLeft()) * image_.devicePixelRatio(),
                                                QSizeF(rect.size()) * image_.devicePixelRatio()));
+    }
 }
 
 void KeptSurface::resizeEvent(QResizeEvent *event)
@@ -86,10 +210,14 @@ void KeptSurface::fitImage()
         && image_.height() >= needed.height())
         return;
 
+    // Rescaled lines no longer lie where they were drawn: a clear fills.
+    if (!image_.isNull() && image_.devicePixelRatio() != ratio)
+        giveUpLines();
     QImage grown(needed.expandedTo(image_.size()), QImage::Format_RGB32);
     grown.setDevicePixelRatio(ratio);
     grown.fill(toQColor(backColour_));
-    if (!image_.isNull()) {
+    // With nothing drawn since the last clear, the old image is all back colour.
+    if (!image_.isNull() && !drawn_.isEmpty()) {
         QPainter painter(&grown);
         painter.drawImage(QPointF(0, 0), image_);
     }

@@ -4,7 +4,11 @@
 #include "core/units.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,6 +29,21 @@ public:
     // A solid line at the current width between two points in window units.
     void Line(float x1, float y1, float x2, float y2, ColourValue colour);
 
+    // While a batch lives, the lines drawn share one painter and ask for
+    // their repaint together when it ends, so that many lines cost little
+    // more than their pixels.
+    class Batch {
+    public:
+        explicit Batch(KeptSurface &surface);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        KeptSurface &surface_;
+        bool owner_;
+    };
+
     // The kept image, at the screen's pixel ratio.
     const QImage &image() const { return image_; }
     // The colour of the kept image at a pixel of the surface.
@@ -35,13 +54,35 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A line as drawn on the image, kept so that a clear can draw it again in
+    // the back colour: the same line with the same pen covers exactly the
+    // same pixels, and costs far less than filling what the lines span.
+    struct DrawnLine {
+        QPointF from;
+        QPointF to;
+        int width;
+        ColourValue colour;
+        QRect covered;
+    };
+
     void fitImage();
+    void forgetLines(); // after a clear: none drawn, all kept
+    void giveUpLines(); // the next clear fills drawn_
+    void keep(const DrawnLine &line);
+    template <typename Paint>
+    void onImage(Paint paint);
+    void repaintLater(const QRegion &region);
+    void updateUncovered(QRegion region);
 
     const UnitScale &scale_;
     ColourValue backColour_ = kBlack;
     int drawWidth_ = 1;
     QImage image_;
     QRect drawn_; // what the lines since the last clear cover, in pixels
+    std::vector<DrawnLine> lines_; // the lines since the last clear, while they are all kept
+    bool linesKept_ = true;        // false: a clear fills drawn_ instead
+    std::optional<QPainter> batchPainter_;
+    QRegion batchCovered_; // what the batch's lines cover, repainted when it ends
 };
 
 } // namespace toolkit
