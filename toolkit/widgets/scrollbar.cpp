@@ -1,10 +1,36 @@
 #include "scrollbar.h"
 
+#include "borders.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionSlider>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace toolkit {
+namespace {
+
+constexpr int kEdge = 2;          // width of the raised edge of the arrows and thumb
+constexpr int kArrowPerRows = 3;  // an arrow has one row for each three pixels of its button
+constexpr int kFocusInset = 2;    // the focus mark sits inside the thumb's edge
+
+bool isPressed(const QStyleOptionSlider &option, QStyle::SubControl control)
+{
+    return (option.activeSubControls & control) && (option.state & QStyle::State_Sunken);
+}
+
+// The trough between the arrows: halfway between the face and its midlight
+// edge, a shade that sets the thumb apart on a light window.
+QColor troughColour(const QPalette &palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    const QColor shade = palette.color(QPalette::Midlight);
+    return QColor((face.red() + shade.red()) / 2, (face.green() + shade.green()) / 2,
+                  (face.blue() + shade.blue()) / 2);
+}
+
+} // namespace
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
@@ -29,11 +55,86 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+QRect ScrollBar::part(const QStyleOptionSlider &option, QStyle::SubControl control) const
+{
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+}
+
 QRect ScrollBar::part(QStyle::SubControl control) const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+    return part(option, control);
+}
+
+// The bar paints all of itself, so nothing beneath it is painted first. The
+// style clears this when it polishes a scroll bar, so it is set after.
+bool ScrollBar::event(QEvent *event)
+{
+    const bool handled = QScrollBar::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+// The parts stand where the style puts them, so that clicks land on what
+// they show; only their look is our own.
+void ScrollBar::paintEvent(QPaintEvent *)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QPalette &colours = palette();
+    QPainter painter(this);
+    painter.fillRect(rect(), troughColour(colours));
+    for (const QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage})
+        if (isPressed(option, page))
+            painter.fillRect(part(option, page), colours.color(QPalette::Dark));
+    paintArrow(painter, option, QStyle::SC_ScrollBarSubLine);
+    paintArrow(painter, option, QStyle::SC_ScrollBarAddLine);
+    if (!isEnabled() || maximum() == minimum())
+        return; // a bar that cannot move shows no thumb
+    const QRect thumb = part(option, QStyle::SC_ScrollBarSlider);
+    painter.fillRect(thumb, colours.color(QPalette::Button));
+    drawRaisedEdge(painter, thumb, colours);
+    if (hasFocus())
+        drawFocusMark(painter, thumb.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      colours.color(QPalette::ButtonText));
+}
+
+// An arrow button: a raised face, or a flat one with the arrow moved down
+// and right by a pixel while it is held; the arrow is a triangle of rows
+// of pixels, pointing away from the bar's middle.
+void ScrollBar::paintArrow(QPainter &painter, const QStyleOptionSlider &option, QStyle::SubControl arrow) const
+{
+    const QRect button = part(option, arrow);
+    if (button.isEmpty())
+        return;
+    const QPalette &colours = palette();
+    const bool pressed = isPressed(option, arrow);
+    painter.fillRect(button, colours.color(QPalette::Button));
+    if (pressed)
+        drawFlatEdge(painter, button, colours.color(QPalette::Dark));
+    else
+        drawRaisedEdge(painter, button, colours);
+
+    const QColor ink = colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    const int rows = std::max(1, std::min(button.width(), button.height()) / kArrowPerRows);
+    const QPoint middle = button.center() + (pressed ? QPoint(1, 1) : QPoint());
+    const QRect other = part(option, arrow == QStyle::SC_ScrollBarAddLine ? QStyle::SC_ScrollBarSubLine
+                                                                          : QStyle::SC_ScrollBarAddLine);
+    const bool vertical = orientation() == Qt::Vertical;
+    const bool forward = vertical ? button.top() > other.top() : button.left() > other.left();
+    // Row 0 is the tip, ahead of the middle; each row behind it is two
+    // pixels wider.
+    const int across = vertical ? middle.x() : middle.y();
+    const int along = vertical ? middle.y() : middle.x();
+    for (int row = 0; row < rows; ++row) {
+        const int at = along + (forward ? 1 : -1) * (rows / 2 - row);
+        if (vertical)
+            painter.fillRect(QRect(across - row, at, 2 * row + 1, 1), ink);
+        else
+            painter.fillRect(QRect(at, across - row, 1, 2 * row + 1), ink);
+    }
 }
 
 bool ScrollBar::thumbFillsGroove() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyle>
 
 #include <cstdint>
@@ -11,6 +12,9 @@ namespace toolkit {
 // arrow or trough click, a key, the release of a dragged thumb, or an
 // assignment from code (before the assignment returns). It is not raised
 // while the thumb is dragged, nor when the value is set to what it already is.
+// It paints itself in the classic way (raised arrow buttons and thumb over a
+// plain trough) at the places the style gives its parts, so that it looks
+// the same under every style and a repaint costs a few filled rectangles.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -26,6 +30,9 @@ signals:
     void Change();
 
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
     // Right, Down and Page Down raise the value; Left, Up and Page Up lower
     // it; Home and End go to the ends, on both orientations.
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,6 +45,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void paintArrow(QPainter &painter, const QStyleOptionSlider &option, QStyle::SubControl arrow) const;
+    QRect part(const QStyleOptionSlider &option, QStyle::SubControl control) const;
     QRect part(QStyle::SubControl control) const;
     bool thumbFillsGroove() const;
     int along(QPoint point) const { return orientation() == Qt::Horizontal ? point.x() : point.y(); }
