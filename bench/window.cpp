@@ -40,11 +40,12 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(benchIcon());
 
-    drawing = new toolkit::KeptSurface(kBenchUnits, this);
+    auto *client = new toolkit::DrawingClient(kBenchUnits, this);
+    setCentralWidget(client);
+    drawing = &client->surface();
     drawing->setBackColor(toolkit::kBlack);
-    setCentralWidget(drawing);
     buildMenus();
-    controls_ = toolkit::buildControls(benchControls(), drawing, kBenchUnits);
+    controls_ = toolkit::buildControls(benchControls(), client, kBenchUnits);
     toolkit::setTabOrder(controls_, benchTabOrder());
     findControls();
     resize(designedSize());

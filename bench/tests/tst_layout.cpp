@@ -109,9 +109,9 @@ class TestBenchLayout : public QObject {
     Q_OBJECT
 
     bench::Form1 *window = nullptr;
-    QWidget *surface = nullptr;
+    QWidget *client = nullptr; // the client area: the drawing at the bottom, the controls over it
 
-    QColor pixel(QPoint at) { return surface->grab().toImage().pixelColor(at); }
+    QColor pixel(QPoint at) { return client->grab().toImage().pixelColor(at); }
 
 private slots:
     void init()
@@ -119,7 +119,7 @@ private slots:
         window = new bench::Form1;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        surface = &window->surface();
+        client = window->centralWidget();
     }
     void cleanup() { delete window; }
 
@@ -127,22 +127,24 @@ private slots:
     {
         QList<QWidget *> topmostFirst;
         for (const Expected &control : kExpected) {
-            QWidget *widget = surface->findChild<QWidget *>(QString::fromUtf8(control.name));
+            QWidget *widget = client->findChild<QWidget *>(QString::fromUtf8(control.name));
             QVERIFY2(widget, control.name);
             topmostFirst << widget;
-            QCOMPARE(widget->parentWidget(), surface);
+            QCOMPARE(widget->parentWidget(), client);
             QCOMPARE(widget->geometry(), control.pixels);
             if (control.caption)
                 QCOMPARE(captionOf(widget), QString::fromUtf8(control.caption));
             QCOMPARE(widget->isVisible(), control.visible);
             QCOMPARE(colourOf(widget), control.colour);
         }
-        // No control beyond those of the table.
-        QCOMPARE(surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), topmostFirst.size());
+        // No control beyond those of the table; the drawing lies beneath them all.
+        topmostFirst << &window->surface();
+        QCOMPARE(client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), topmostFirst.size());
 
-        // Stacking: the surface's children from the bottom up are the table read backwards.
+        // Stacking: the client's children from the bottom up are the drawing,
+        // then the table read backwards.
         QList<QWidget *> bottomUp;
-        for (QObject *child : surface->children())
+        for (QObject *child : client->children())
             if (auto *widget = qobject_cast<QWidget *>(child))
                 bottomUp.prepend(widget);
         QCOMPARE(bottomUp, topmostFirst);
@@ -199,8 +201,8 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(surface->size(), QSize(867, 618)); // restored: the designed client area
-        QCOMPARE(surface->mapTo(window, QPoint(0, 0)).y(), window->menuBar()->height());
+        QCOMPARE(client->size(), QSize(867, 618)); // restored: the designed client area
+        QCOMPARE(client->mapTo(window, QPoint(0, 0)).y(), window->menuBar()->height());
     }
 
     void menusAndAccessKeys()
@@ -219,7 +221,7 @@ private slots:
 
     void onlyTheEyeHasATooltip()
     {
-        for (QWidget *widget : surface->findChildren<QWidget *>())
+        for (QWidget *widget : client->findChildren<QWidget *>())
             QCOMPARE(widget->toolTip(), widget == window->Picture1 ? QStringLiteral("ull") : QString());
     }
 

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(b.window.shpMescla->Height(), portions100);
         QCOMPARE(b.window.shpMescla->Top(), 2100.0f - portions100);
         // On screen the column shows the mixture.
-        const QImage screen = b.window.surface().grab().toImage();
+        const QImage screen = b.window.centralWidget()->grab().toImage();
         QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(7500, 2100 - 50)), mixture);
     }
 

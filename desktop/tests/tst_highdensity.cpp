@@ -39,7 +39,7 @@ private slots:
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         QCOMPARE(bench.devicePixelRatioF(), kRatio);
-        const QImage screen = bench.surface().grab().toImage();
+        const QImage screen = bench.centralWidget()->grab().toImage();
         QCOMPARE(screen.size(), QSize(867, 618) * kRatio);
         QCOMPARE(bench.surface().image().devicePixelRatio(), kRatio);
 

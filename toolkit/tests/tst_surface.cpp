@@ -132,6 +132,39 @@ private slots:
         QCOMPARE(at(surface, 30, 50), QColor(Qt::red));
         QCOMPARE(at(surface, 50, 50), QColor(Qt::white));
     }
+
+    // Controls built on a drawing client stand over its surface: the lines
+    // pass beneath them, stay kept there, and go with a clear.
+    void linesLieBeneathTheClientsControls()
+    {
+        DrawingClient client(kOneToOne);
+        client.resize(100, 100);
+        auto *control = new QWidget(&client);
+        control->setAutoFillBackground(true);
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        control->setPalette(palette);
+        control->setGeometry(40, 40, 20, 20);
+        client.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&client));
+
+        KeptSurface &surface = client.surface();
+        QCOMPARE(surface.geometry(), client.rect());
+        surface.setDrawWidth(3);
+        surface.Line(0, 50, 99, 50, kRed);
+        QCOMPARE(at(client, 30, 50), QColor(Qt::red));
+        QCOMPARE(at(client, 50, 50), QColor(Qt::white));
+        control->hide();
+        QCOMPARE(at(client, 50, 50), QColor(Qt::red));
+        control->show();
+        surface.Cls();
+        control->hide();
+        QCOMPARE(at(client, 30, 50), QColor(Qt::black));
+        QCOMPARE(at(client, 50, 50), QColor(Qt::black));
+
+        client.resize(150, 120);
+        QCOMPARE(surface.geometry(), client.rect());
+    }
 };
 
 QTEST_MAIN(TestSurface)

@@ -13,7 +13,7 @@ namespace {
 // on either side.
 constexpr QPointF kPixelCentre(0.5, 0.5);
 
-// Lines kept for erasing by drawing again; past this many since the last
+// Lines kept for erasing rectangle by rectangle; past this many since the last
 // clear, the clear fills the rectangle they span instead, so the memory kept
 // does not grow with use.
 constexpr std::size_t kKeptLines = 64;
@@ -62,22 +62,32 @@ void KeptSurface::repaintLater(const QRegion &region)
 }
 
 // Lines beneath a control that paints all of itself do not show: only the
-// rest of the region is repainted, and such controls are left alone.
+// rest of the region is repainted, and such controls are left alone. The
+// controls may be the surface's children or, when it lies at the bottom of
+// a container, its siblings above it.
 void KeptSurface::updateUncovered(QRegion region)
 {
     const QRect bounds = region.boundingRect();
-    for (QObject *child : children()) {
-        const auto *control = qobject_cast<QWidget *>(child);
-        if (control && control->isVisible() && control->testAttribute(Qt::WA_OpaquePaintEvent)
-            && control->geometry().intersects(bounds))
-            region -= control->geometry();
-    }
+    const auto subtractCovering = [&](const QObjectList &controls, const QPoint &offset) {
+        for (QObject *child : controls) {
+            const auto *control = qobject_cast<QWidget *>(child);
+            if (control && control != this && control->isVisible()
+                && control->testAttribute(Qt::WA_OpaquePaintEvent)
+                && control->geometry().translated(offset).intersects(bounds))
+                region -= control->geometry().translated(offset);
+        }
+    };
+    subtractCovering(children(), QPoint());
+    if (parentWidget() && !isWindow())
+        subtractCovering(parentWidget()->children(), -pos());
     if (!region.isEmpty())
         update(region);
 }
 
-// Draws the kept lines again in the back colour and repaints what they
-// covered; when they were not all kept, fills the rectangle they span.
+// Everything drawn goes back to the back colour, so each kept line's
+// rectangle is filled with it (a fill costs far less than stroking the line
+// again) and only those rectangles are repainted; when the lines were not
+// all kept, the rectangle they span is filled.
 void KeptSurface::Cls()
 {
     const bool allInBack = linesKept_ && std::all_of(lines_.begin(), lines_.end(), [this](const DrawnLine &line) {
@@ -95,14 +105,13 @@ void KeptSurface::Cls()
             painter.fillRect(drawn_, back);
             return;
         }
-        // A line in the back colour changed nothing that erasing the
-        // other lines does not put back.
+        // A line in the back colour changed nothing that filling the
+        // other lines' rectangles does not put back.
         covered = QRegion();
         for (const DrawnLine &line : lines_) {
             if (line.colour == backColour_)
                 continue;
-            painter.setPen(linePen(back, line.width));
-            painter.drawLine(line.from, line.to);
+            painter.fillRect(line.covered, back);
             covered += line.covered;
         }
     });
@@ -125,7 +134,7 @@ void KeptSurface::Line(float x1, float y1, float x2, float y2, ColourValue colou
     });
     repaintLater(covered);
     drawn_ |= covered;
-    keep({from, to, drawWidth_, colour, covered});
+    keep({colour, covered});
 }
 
 void KeptSurface::keep(const DrawnLine &line)
@@ -222,6 +231,20 @@ void KeptSurface::fitImage()
         painter.drawImage(QPointF(0, 0), image_);
     }
     image_ = grown;
+}
+
+DrawingClient::DrawingClient(const UnitScale &scale, QWidget *parent)
+    : QWidget(parent), surface_(new KeptSurface(scale, this))
+{
+    // The surface paints every pixel of the client.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_->lower();
+}
+
+void DrawingClient::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    surface_->setGeometry(rect());
 }
 
 } // namespace toolkit

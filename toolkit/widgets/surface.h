@@ -54,15 +54,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A line as drawn on the image, kept so that a clear can draw it again in
-    // the back colour: the same line with the same pen covers exactly the
-    // same pixels, and costs far less than filling what the lines span.
+    // A line as drawn on the image, kept so that a clear fills only the
+    // rectangle around it: a ray of a few thin lines spans much of the
+    // window, but its lines' rectangles cover little of it.
     struct DrawnLine {
-        QPointF from;
-        QPointF to;
-        int width;
         ColourValue colour;
-        QRect covered;
+        QRect covered; // every pixel the line's pen reached, with a margin
     };
 
     void fitImage();
@@ -83,6 +80,24 @@ private:
     bool linesKept_ = true;        // false: a clear fills drawn_ instead
     std::optional<QPainter> batchPainter_;
     QRegion batchCovered_; // what the batch's lines cover, repainted when it ends
+};
+
+// A window's client area that draws: the kept surface lies at its bottom
+// and fills it, and the controls are built on the client, over the surface.
+// Controls standing beside the surface rather than on it keep a repaint of
+// the drawing from reckoning with every control, and the surface's repaint
+// requests from waiting on theirs.
+class DrawingClient : public QWidget {
+    Q_OBJECT
+public:
+    DrawingClient(const UnitScale &scale, QWidget *parent = nullptr);
+    KeptSurface &surface() const { return *surface_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    KeptSurface *surface_;
 };
 
 } // namespace toolkit
