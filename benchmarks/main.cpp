@@ -6,6 +6,8 @@
 #include "ratios.h"
 #include "registry.h"
 
+#include "widgets/application.h"
+
 #include <QApplication>
 #include <QTemporaryFile>
 
@@ -103,6 +105,7 @@ int main(int argc, char **argv)
     passOn = qInstallMessageHandler(quieterMessages);
     QTemporaryFile screenConfig;
     chooseScreen(screenConfig);
+    toolkit::prepareApplication(); // the event loop the programs run on
     QApplication app(argc, argv);
 
     // A child measures one memory case in a fresh process and ends.

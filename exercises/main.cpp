@@ -1,3 +1,4 @@
+#include "widgets/application.h"
 #include "widgets/catalan.h"
 #include "window.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    toolkit::prepareApplication();
     QApplication app(argc, argv);
     toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
