@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <array>
+#include <bit>
+
 namespace toolkit {
 namespace {
 
@@ -139,17 +142,23 @@ void Button::paintEvent(QPaintEvent *)
 
 // Everything a face depends on, as the key of the faces kept in Qt's pixmap
 // cache, so that the same face is painted once in the whole program. What
-// changes only with the button's look is put together once.
+// changes only with the button's look is put together once; its numbers go
+// into the key as they lie in memory, for a key is compared, never read.
 QString Button::faceKey() const
 {
     const qreal ratio = devicePixelRatioF();
     if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
-        const QChar gap = QLatin1Char(' ');
-        lookKey_ = QStringLiteral("toolkit::Button ") + QString::number(width()) + QLatin1Char('x')
-            + QString::number(height()) + QLatin1Char('@') + QString::number(ratio) + gap
-            + QString::number(flat_) + gap + QString::number(faceColour().rgba()) + gap
-            + QString::number(palette().cacheKey()) + gap + QString::number(qHash(font())) + gap + picture_
-            + QLatin1Char('\n') + Caption() + QLatin1Char('\n');
+        const std::array<quint64, 7> look{quint64(width()),
+                                          quint64(height()),
+                                          std::bit_cast<quint64>(double(ratio)),
+                                          quint64(flat_),
+                                          quint64(faceColour().rgba()),
+                                          quint64(palette().cacheKey()),
+                                          quint64(qHash(font()))};
+        const QChar end(0);
+        lookKey_ = QStringLiteral("toolkit::Button ")
+            + QString(reinterpret_cast<const QChar *>(look.data()), qsizetype(sizeof look / sizeof(QChar)))
+            + picture_ + end + Caption() + end;
         keyedCaption_ = Caption();
         keyedRatio_ = ratio;
         stateKeys_.fill(QString());
@@ -157,7 +166,7 @@ QString Button::faceKey() const
     const int state = (isDown() ? kPressedBit : 0) | (isEnabled() ? kEnabledBit : 0) | (hasFocus() ? kFocusBit : 0);
     QString &key = stateKeys_[std::size_t(state)];
     if (key.isEmpty())
-        key = lookKey_ + QString::number(state);
+        key = lookKey_ + QChar(state);
     return key;
 }
 

@@ -151,7 +151,11 @@ QString controlName(const char *name, int index)
     return index < 0 ? plain : plain + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-QWidget *Controls::widget(const char *name, int index) const { return byName_.value(controlName(name, index)); }
+QWidget *Controls::widget(const char *name, int index) const
+{
+    const auto found = byName_.find({name, index});
+    return found == byName_.end() ? nullptr : found->second;
+}
 
 Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale)
 {
@@ -178,7 +182,7 @@ Controls buildControls(std::span<const ControlRow> table, QWidget *surface, cons
         widget->setAccessibleName(spokenName(row));
         widget->setVisible(!has(row, Hidden));
         widget->setEnabled(!has(row, Disabled));
-        controls.add(name, widget);
+        controls.add(row.name, row.index, widget);
         built[at] = widget;
         return widget;
     };

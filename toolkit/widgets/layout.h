@@ -3,13 +3,15 @@
 #include "core/colour.h"
 #include "core/units.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <string_view>
+#include <utility>
 
 namespace toolkit {
 
@@ -85,10 +87,11 @@ public:
         return members;
     }
 
-    void add(const QString &name, QWidget *widget) { byName_.insert(name, widget); }
+    // The name is the table's own text, which outlives the controls.
+    void add(const char *name, int index, QWidget *widget) { byName_[{name, index}] = widget; }
 
 private:
-    QHash<QString, QWidget *> byName_;
+    std::map<std::pair<std::string_view, int>, QWidget *> byName_;
 };
 
 // Builds the controls of a table on a window surface. Within one container,

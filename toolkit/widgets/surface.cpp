@@ -28,26 +28,32 @@ QPen linePen(const QColor &colour, int width)
 KeptSurface::KeptSurface(const UnitScale &scale, QWidget *parent) : QWidget(parent), scale_(scale)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fitImage();
 }
 
 void KeptSurface::setBackColor(ColourValue colour)
 {
     backColour_ = colour;
-    image_.fill(toQColor(colour));
+    if (!image_.isNull())
+        image_.fill(toQColor(colour));
     drawn_ = QRect();
     forgetLines();
     update();
 }
 
-// The batch's painter while there is one, else a painter of its own.
+// Within a batch, the batch's painter, made for its first line; else a
+// painter of its own.
 template <typename Paint>
 void KeptSurface::onImage(Paint paint)
 {
-    if (batchPainter_) {
+    if (batching_) {
+        if (!batchPainter_) {
+            fitImage(Making::Now);
+            batchPainter_.emplace(&image_);
+        }
         paint(*batchPainter_);
         return;
     }
+    fitImage(Making::Now);
     QPainter painter(&image_);
     paint(painter);
 }
@@ -55,7 +61,7 @@ void KeptSurface::onImage(Paint paint)
 // Within a batch, the repaint waits for the batch to end.
 void KeptSurface::repaintLater(const QRegion &region)
 {
-    if (batchPainter_)
+    if (batching_)
         batchCovered_ += region;
     else
         updateUncovered(region);
@@ -160,23 +166,31 @@ void KeptSurface::giveUpLines()
 }
 
 // The outermost batch owns the painter; a batch within it adds to it.
-KeptSurface::Batch::Batch(KeptSurface &surface) : surface_(surface), owner_(!surface.batchPainter_)
+KeptSurface::Batch::Batch(KeptSurface &surface) : surface_(surface), owner_(!surface.batching_)
 {
-    if (owner_)
-        surface_.batchPainter_.emplace(&surface_.image_);
+    surface_.batching_ = true;
 }
 
 KeptSurface::Batch::~Batch()
 {
     if (!owner_)
         return;
+    surface_.batching_ = false;
     surface_.batchPainter_.reset();
     surface_.updateUncovered(surface_.batchCovered_);
     surface_.batchCovered_ = QRegion();
 }
 
+const QImage &KeptSurface::image()
+{
+    fitImage(Making::Now);
+    return image_;
+}
+
 QColor KeptSurface::pixel(QPoint at) const
 {
+    if (image_.isNull())
+        return toQColor(backColour_); // nothing drawn yet
     const qreal ratio = image_.devicePixelRatio();
     return image_.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
 }
@@ -210,9 +224,12 @@ void KeptSurface::resizeEvent(QResizeEvent *event)
 
 // The image grows with the surface and follows its pixel ratio, keeping what
 // has been drawn; it never shrinks, so a window made smaller and larger again
-// still shows its lines.
-void KeptSurface::fitImage()
+// still shows its lines. It is made when the first line is drawn: until then
+// the surface paints its back colour and keeps no image.
+void KeptSurface::fitImage(Making making)
 {
+    if (image_.isNull() && making == Making::Lazy)
+        return;
     const qreal ratio = devicePixelRatioF();
     const QSize needed(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
     if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.width() >= needed.width()

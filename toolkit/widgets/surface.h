@@ -45,7 +45,7 @@ public:
     };
 
     // The kept image, at the screen's pixel ratio.
-    const QImage &image() const { return image_; }
+    const QImage &image();
     // The colour of the kept image at a pixel of the surface.
     QColor pixel(QPoint at) const;
 
@@ -62,7 +62,8 @@ private:
         QRect covered; // every pixel the line's pen reached, with a margin
     };
 
-    void fitImage();
+    enum class Making { Lazy, Now };
+    void fitImage(Making making = Making::Lazy);
     void forgetLines(); // after a clear: none drawn, all kept
     void giveUpLines(); // the next clear fills drawn_
     void keep(const DrawnLine &line);
@@ -78,7 +79,8 @@ private:
     QRect drawn_; // what the lines since the last clear cover, in pixels
     std::vector<DrawnLine> lines_; // the lines since the last clear, while they are all kept
     bool linesKept_ = true;        // false: a clear fills drawn_ instead
-    std::optional<QPainter> batchPainter_;
+    bool batching_ = false;
+    std::optional<QPainter> batchPainter_; // made for the batch's first line
     QRegion batchCovered_; // what the batch's lines cover, repainted when it ends
 };
 
