@@ -1,4 +1,3 @@
-#include "widgets/application.h"
 #include "widgets/catalan.h"
 #include "window.h"
 
@@ -6,7 +5,6 @@
 
 int main(int argc, char *argv[])
 {
-    toolkit::prepareApplication();
     QApplication app(argc, argv);
     toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(bench::kProgramTitle));

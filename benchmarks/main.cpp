@@ -6,8 +6,6 @@
 #include "ratios.h"
 #include "registry.h"
 
-#include "widgets/application.h"
-
 #include <QApplication>
 #include <QTemporaryFile>
 
@@ -105,7 +103,6 @@ int main(int argc, char **argv)
     passOn = qInstallMessageHandler(quieterMessages);
     QTemporaryFile screenConfig;
     chooseScreen(screenConfig);
-    toolkit::prepareApplication(); // the event loop the programs run on
     QApplication app(argc, argv);
 
     // A child measures one memory case in a fresh process and ends.
