@@ -128,6 +128,34 @@ private slots:
         QCOMPARE(bar.seen, seen);
     }
 
+    // The bar paints its parts where clicks find them: the thumb at its
+    // value, arrows on raised buttons, the trough apart from the thumb; a
+    // disabled bar shows no thumb.
+    void partsShowWhereTheyAre()
+    {
+        for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            Bar bar(orientation);
+            bar.setValue(85);
+            const QColor face = bar.palette().color(QPalette::Button);
+            const QColor ink = bar.palette().color(QPalette::ButtonText);
+            const auto shown = [&bar](QPoint at) { return bar.grab().toImage().pixelColor(at); };
+
+            const QPoint thumb = bar.centreOf(QStyle::SC_ScrollBarSlider);
+            const QPoint trough = bar.centreOf(QStyle::SC_ScrollBarAddPage);
+            QCOMPARE(shown(thumb), face);
+            const QColor troughColour = shown(trough);
+            QVERIFY(troughColour != face);
+            QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarAddLine)), ink);
+            QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarSubLine)), ink);
+
+            bar.setValue(255);
+            QCOMPARE(shown(thumb), troughColour);
+            QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarSlider)), face);
+            bar.setEnabled(false);
+            QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarSlider)), troughColour);
+        }
+    }
+
     void takesTheFocusFromTab() { QCOMPARE(Bar(Qt::Vertical).focusPolicy() & Qt::TabFocus, Qt::TabFocus); }
 };
 
