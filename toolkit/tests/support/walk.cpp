@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,28 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultActions = 10000;
 constexpr int kDefaultShrinkSeconds = 120;
+constexpr int kDriveActions = 300;
+constexpr std::uint64_t kDriveSeed = 7;
+
+// The word after an option on the command line, or nothing.
+QString optionAfter(const QStringList &args, const char *name)
+{
+    const int at = int(args.indexOf(QString::fromUtf8(name)));
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
+// Walks the program in place, without shrinking: returns the first fault.
+QString walkInPlace(WalkedProgram &program, std::uint64_t seed, int actions)
+{
+    WalkRandom random(seed);
+    for (int step = 0; step < actions; ++step) {
+        const Action action = program.choose(random);
+        const QString fault = program.take(action);
+        if (!fault.isEmpty())
+            return QStringLiteral("after action %1 (%2): %3").arg(step + 1).arg(program.describe(action), fault);
+    }
+    return {};
+}
 
 // Where a replayed list first failed a check, if it did.
 struct Outcome {
@@ -127,17 +150,6 @@ std::unique_ptr<WalkFailure> walk(const ProgramFactory &make, std::uint64_t seed
     return nullptr;
 }
 
-QString walkInPlace(WalkedProgram &program, std::uint64_t seed, int actions)
-{
-    WalkRandom random(seed);
-    for (int step = 0; step < actions; ++step) {
-        const Action action = program.choose(random);
-        const QString fault = program.take(action);
-        if (!fault.isEmpty())
-            return QStringLiteral("after action %1 (%2): %3").arg(step + 1).arg(program.describe(action), fault);
-    }
-    return {};
-}
 
 QString report(const QString &programName, const WalkedProgram &describer, const WalkFailure &failure)
 {
@@ -161,10 +173,7 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
     withoutMenuEffects();
     withOnePaintHelper();
     const QStringList args = QApplication::arguments();
-    const auto option = [&args](const char *name) {
-        const int at = int(args.indexOf(QString::fromUtf8(name)));
-        return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
-    };
+    const auto option = [&args](const char *name) { return optionAfter(args, name); };
     int actions = option("--actions").isEmpty() ? kDefaultActions : option("--actions").toInt();
     std::vector<std::uint64_t> seeds = parseSeeds(option("--seeds"));
     if (args.contains(QStringLiteral("--new-seed"))) {
@@ -207,6 +216,31 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
               .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
               .arg(failures));
     return failures == 0 ? 0 : 1;
+}
+
+int driveMain(int argc, char **argv, const QString &programName, const ProgramFactory &make,
+              const std::function<void(WalkedProgram &)> &end)
+{
+    QApplication app(argc, argv);
+    withoutMenuEffects();
+    withOnePaintHelper();
+    const QStringList args = QApplication::arguments();
+    const QString seedText = optionAfter(args, "--seed");
+    const QString actionsText = optionAfter(args, "--actions");
+    const std::uint64_t seed = seedText.isEmpty() ? kDriveSeed : seedText.toULongLong();
+    const int actions = actionsText.isEmpty() ? kDriveActions : actionsText.toInt();
+    const std::unique_ptr<WalkedProgram> program = make(seed);
+    int status = 0;
+    QTimer::singleShot(0, [&] {
+        const QString fault = walkInPlace(*program, seed, actions);
+        if (!fault.isEmpty()) {
+            std::fprintf(stderr, "%s drive: %s\n", qPrintable(programName), qPrintable(fault));
+            status = 1;
+        }
+        end(*program);
+    });
+    const int code = QApplication::exec();
+    return status != 0 ? status : code;
 }
 
 } // namespace testsupport

@@ -57,10 +57,6 @@ struct WalkFailure {
 std::unique_ptr<WalkFailure> walk(const ProgramFactory &program, std::uint64_t seed, int actions,
                                   int shrinkSeconds, QString *summary = nullptr);
 
-// Walks the program in place, without shrinking: returns the first fault.
-// For drivers that then end the program as a person does.
-QString walkInPlace(WalkedProgram &program, std::uint64_t seed, int actions);
-
 // The failure as a person reads it: seed, fault, and the numbered actions.
 QString report(const QString &programName, const WalkedProgram &describer, const WalkFailure &failure);
 
@@ -71,6 +67,13 @@ QString report(const QString &programName, const WalkedProgram &describer, const
 //   --actions N      actions per seed (WALK_ACTIONS overrides it for a replay)
 // Prints each seed, the failure report if any, and the actions walked.
 int walkMain(int argc, char **argv, const QString &programName, const ProgramFactory &program);
+
+// The command line of a drive for the leak check: one walk without
+// shrinking, from --seed S (7) for --actions N (300), checked as it goes;
+// then `end` ends the program as a person does. Returns 1 when a check
+// failed, else the application's exit code.
+int driveMain(int argc, char **argv, const QString &programName, const ProgramFactory &program,
+              const std::function<void(WalkedProgram &)> &end);
 
 inline constexpr int kSkipped = 77; // ctest's SKIP_RETURN_CODE for a replay without a seed
 
