@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -83,18 +81,6 @@ void checkShown(Bench &b, const Scene &scene, const char *after)
     }
     if (scene.probes.front().colour == kBlack)
         QVERIFY2(b.keptIsBlack(), after);
-}
-
-// Runs the application's event loop until the program ends; returns whether
-// it ended, and with success, within the time.
-bool endsWithin(int milliseconds)
-{
-    bool timedOut = false;
-    QTimer::singleShot(milliseconds, [&timedOut] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    return QApplication::exec() == 0 && !timedOut;
 }
 
 struct OpenBox {
@@ -205,23 +191,10 @@ private slots:
         const OpenBox &open = openBoxes()[std::size_t(box)];
         auto *b = new Bench;
         open.setUp(*b);
-        QString seen;
-        QTimer watch;
-        watch.setInterval(testsupport::kAtOnce);
-        connect(&watch, &QTimer::timeout, [&] {
-            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!shown || !shown->isVisible())
-                return;
-            seen = shown->text();
-            watch.stop();
-            b->window.windowHandle()->close(); // the close box, as the system sends it
-        });
-        QTimer::singleShot(0, [&] {
-            watch.start();
-            open.opener(*b);
-        });
-        QVERIFY(endsWithin(kEndsWithin));
-        QVERIFY2(seen.startsWith(open.text), qPrintable(seen));
+        const std::optional<QString> seen =
+            testsupport::closeWindowWhileBoxIsOpen(b->window, [&] { open.opener(*b); }, kEndsWithin);
+        QVERIFY(seen);
+        QVERIFY2(seen->startsWith(open.text), qPrintable(*seen));
         QVERIFY(!b->window.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         delete b;

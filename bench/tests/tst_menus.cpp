@@ -14,18 +14,6 @@ const QString kHelp = QStringLiteral(
     "A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al que esproduiria en "
     "mesclar pintures al tremp ");
 
-// Runs the application's event loop until the program ends, or fails after
-// a while: returns whether it ended.
-bool endsWithin(int milliseconds)
-{
-    bool timedOut = false;
-    QTimer::singleShot(milliseconds, [&timedOut] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    return QApplication::exec() == 0 && !timedOut;
-}
-
 void setUpABusyBench(Bench &b)
 {
     b.white();
@@ -83,7 +71,7 @@ private slots:
         auto *b = new Bench;
         setUpABusyBench(*b);
         QTimer::singleShot(0, [b] { QTest::keyClick(&b->window, Qt::Key_S, Qt::AltModifier); });
-        QVERIFY(endsWithin(5000));
+        QVERIFY(testsupport::endsWithin(5000));
         QVERIFY(!b->window.isVisible());
         delete b;
     }
@@ -92,7 +80,7 @@ private slots:
     {
         auto *b = new Bench;
         QTimer::singleShot(0, [b] { b->window.close(); });
-        QVERIFY(endsWithin(5000));
+        QVERIFY(testsupport::endsWithin(5000));
         delete b;
     }
 };

@@ -4,7 +4,6 @@
 #include "quizfixture.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include <functional>
 #include <limits>
@@ -22,16 +21,6 @@ const QPoint kFrameCorner(5, 5);  // the frame's own surface, clear of the boxes
 const QString kWarning = QStringLiteral("ja portes 4 intents");
 const QString kRefusal = QStringLiteral("ja no et queden intents");
 const QString kSigns = QStringLiteral("##########");
-
-bool endsWithin(int milliseconds)
-{
-    bool timedOut = false;
-    QTimer::singleShot(milliseconds, [&timedOut] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    return QApplication::exec() == 0 && !timedOut;
-}
 
 struct OpenBox {
     const char *name;
@@ -109,23 +98,10 @@ private slots:
         auto *quiz = new Quiz;
         for (int click = 0; click < open.framesClickedFirst; ++click)
             testsupport::closingBoxes([&] { quiz->click(quiz->window.Finestra, kFrameCorner); });
-        QString seen;
-        QTimer watch;
-        watch.setInterval(testsupport::kAtOnce);
-        connect(&watch, &QTimer::timeout, [&] {
-            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!shown || !shown->isVisible())
-                return;
-            seen = shown->text();
-            watch.stop();
-            quiz->window.windowHandle()->close(); // the close box, as the system sends it
-        });
-        QTimer::singleShot(0, [&] {
-            watch.start();
-            open.opener(*quiz);
-        });
-        QVERIFY(endsWithin(kEndsWithin));
-        QVERIFY2(seen.startsWith(open.text), qPrintable(seen));
+        const std::optional<QString> seen =
+            testsupport::closeWindowWhileBoxIsOpen(quiz->window, [&] { open.opener(*quiz); }, kEndsWithin);
+        QVERIFY(seen);
+        QVERIFY2(seen->startsWith(open.text), qPrintable(*seen));
         QVERIFY(!quiz->window.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         delete quiz;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -33,6 +34,39 @@ QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch 
     poll.start();
     action();
     poll.stop();
+    return seen;
+}
+
+bool endsWithin(int milliseconds)
+{
+    bool timedOut = false;
+    QTimer::singleShot(milliseconds, [&timedOut] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    return QApplication::exec() == 0 && !timedOut;
+}
+
+std::optional<QString> closeWindowWhileBoxIsOpen(QWidget &window, const std::function<void()> &opener,
+                                                 int milliseconds)
+{
+    QString seen;
+    QTimer watch;
+    watch.setInterval(kAtOnce);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        seen = shown->text();
+        watch.stop();
+        window.windowHandle()->close(); // the close box, as the system sends it
+    });
+    QTimer::singleShot(0, [&] {
+        watch.start();
+        opener();
+    });
+    if (!endsWithin(milliseconds))
+        return std::nullopt;
     return seen;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace testsupport {
 
@@ -30,5 +31,16 @@ inline constexpr int kAtOnce = 0;
 // clicking its OK button, after reading what the box shows.
 QList<SeenBox> closingBoxes(const std::function<void()> &action);
 QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch);
+
+// Runs the application's event loop until the program ends, or fails after
+// a while: returns whether it ended, with success, within the time.
+bool endsWithin(int milliseconds);
+
+// Opens a message box with the opener, and as soon as it shows closes the
+// window as the system's close box does, the box still open; then runs the
+// application's event loop until the program ends. Returns the box's text,
+// or nothing when the program did not end cleanly within the time.
+std::optional<QString> closeWindowWhileBoxIsOpen(QWidget &window, const std::function<void()> &opener,
+                                                 int milliseconds);
 
 } // namespace testsupport

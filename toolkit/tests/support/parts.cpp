@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-QPoint centreOf(QScrollBar *bar, QStyle::SubControl part)
+QRect partRect(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -20,7 +20,9 @@ QPoint centreOf(QScrollBar *bar, QStyle::SubControl part)
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
+
+QPoint centreOf(QScrollBar *bar, QStyle::SubControl part) { return partRect(bar, part).center(); }
 
 } // namespace testsupport

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QThreadPool>
 
@@ -18,24 +17,6 @@ namespace {
 constexpr int kGrid = 6;          // points a side when looking for a free point
 constexpr int kMenuSpins = 200;   // event loop rounds a menu may take to open
 constexpr int kPermille = 1000;
-
-// Where a part of the bar lies, found as parts.cpp finds its centre.
-QRect partRect(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 bool reaches(QMainWindow &window, QWidget *control, QPoint local)
 {
@@ -128,7 +109,7 @@ bool thumbHasRoom(QScrollBar *bar)
 
 void clickPart(QMainWindow &window, QScrollBar *bar, QStyle::SubControl part)
 {
-    clickAt(window, bar->mapTo(&window, partRect(bar, part).center()));
+    clickAt(window, bar->mapTo(&window, centreOf(bar, part)));
 }
 
 QPoint thumbGrip(QMainWindow &window, QScrollBar *bar)
