@@ -1,15 +1,12 @@
 #include "button.h"
 
 #include "borders.h"
+#include "faces.h"
 #include "picture.h"
 
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
-
-#include <array>
-#include <bit>
 
 namespace toolkit {
 namespace {
@@ -140,25 +137,17 @@ void Button::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, face());
 }
 
-// Everything a face depends on, as the key of the faces kept in Qt's pixmap
-// cache, so that the same face is painted once in the whole program. What
-// changes only with the button's look is put together once; its numbers go
-// into the key as they lie in memory, for a key is compared, never read.
+// Everything a face depends on, as its key among the kept faces. What
+// changes only with the button's look is put together once.
 QString Button::faceKey() const
 {
     const qreal ratio = devicePixelRatioF();
     if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
-        const std::array<quint64, 7> look{quint64(width()),
-                                          quint64(height()),
-                                          std::bit_cast<quint64>(double(ratio)),
-                                          quint64(flat_),
-                                          quint64(faceColour().rgba()),
-                                          quint64(palette().cacheKey()),
-                                          quint64(qHash(font()))};
-        const QChar end(0);
-        lookKey_ = QStringLiteral("toolkit::Button ")
-            + QString(reinterpret_cast<const QChar *>(look.data()), qsizetype(sizeof look / sizeof(QChar)))
-            + picture_ + end + Caption() + end;
+        lookKey_ = toolkit::faceKey(u"toolkit::Button",
+                                    {quint64(width()), quint64(height()), ratioBits(ratio), quint64(flat_),
+                                     quint64(faceColour().rgba()), quint64(palette().cacheKey()),
+                                     quint64(qHash(font()))},
+                                    {picture_, Caption()});
         keyedCaption_ = Caption();
         keyedRatio_ = ratio;
         stateKeys_.fill(QString());
@@ -173,19 +162,7 @@ QString Button::faceKey() const
 // The face for the button's state, painted the first time it is needed.
 QPixmap Button::face() const
 {
-    const QString key = faceKey();
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    const qreal ratio = devicePixelRatioF();
-    pixmap = QPixmap(size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&pixmap);
-        paintFace(painter);
-    }
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return keptFace(faceKey(), *this, [this](QPainter &painter) { paintFace(painter); });
 }
 
 void Button::paintFace(QPainter &painter) const

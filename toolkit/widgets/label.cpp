@@ -1,9 +1,9 @@
 #include "label.h"
 
 #include "borders.h"
+#include "faces.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace toolkit {
 namespace {
@@ -68,34 +68,24 @@ void Label::fitToText()
     resize(text + QSize(2 * edge(), 2 * edge()));
 }
 
-// Everything the label's look depends on, as its key in Qt's pixmap cache.
+// Everything the label's look depends on, as its key among the kept faces.
 QString Label::faceKey() const
 {
-    const QChar gap = QLatin1Char(' ');
-    return QStringLiteral("toolkit::Label ") + QString::number(width()) + QLatin1Char('x')
-        + QString::number(height()) + QLatin1Char('@') + QString::number(devicePixelRatioF()) + gap
-        + QString::number(backColour_) + gap + QString::number(foreColour_) + gap
-        + QString::number(int(alignment_)) + gap + QString::number(sunken_) + gap
-        + QString::number(palette().cacheKey()) + gap + QString::number(qHash(font())) + QLatin1Char('\n')
-        + caption_;
+    return toolkit::faceKey(u"toolkit::Label",
+                            {quint64(width()), quint64(height()), ratioBits(devicePixelRatioF()),
+                             quint64(backColour_), quint64(foreColour_), quint64(int(alignment_)), quint64(sunken_),
+                             quint64(palette().cacheKey()), quint64(qHash(font()))},
+                            {caption_});
 }
 
-// The label as painted, kept in Qt's pixmap cache, so that the same label is
-// laid out once in the whole program.
+// The label as painted, kept, so that the same label is laid out once in the
+// whole program.
 void Label::paintEvent(QPaintEvent *)
 {
-    const QString key = faceKey();
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        const qreal ratio = devicePixelRatioF();
-        face = QPixmap(size() * ratio);
-        face.setDevicePixelRatio(ratio);
-        QPainter painter(&face);
+    const QPixmap face = keptFace(faceKey(), *this, [this](QPainter &painter) {
         painter.setFont(font());
         paintFace(painter);
-        painter.end();
-        QPixmapCache::insert(key, face);
-    }
+    });
     QPainter(this).drawPixmap(0, 0, face);
 }
 
