@@ -11,7 +11,6 @@
 namespace toolkit {
 namespace {
 
-constexpr int kEdge = 2;          // width of the raised edge of the arrows and thumb
 constexpr int kArrowPerRows = 3;  // an arrow has one row for each three pixels of its button
 constexpr int kFocusInset = 2;    // the focus mark sits inside the thumb's edge
 

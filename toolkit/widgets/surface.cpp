@@ -18,11 +18,6 @@ constexpr QPointF kPixelCentre(0.5, 0.5);
 // does not grow with use.
 constexpr std::size_t kKeptLines = 64;
 
-QPen linePen(const QColor &colour, int width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 } // namespace
 
 KeptSurface::KeptSurface(const UnitScale &scale, QWidget *parent) : QWidget(parent), scale_(scale)
@@ -133,7 +128,7 @@ void KeptSurface::Line(float x1, float y1, float x2, float y2, ColourValue colou
     const int reach = drawWidth_ / 2 + 1;
     const QRect covered =
         QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
-    const QPen pen = linePen(toQColor(colour), drawWidth_);
+    const QPen pen(toQColor(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     onImage([&](QPainter &painter) {
         painter.setPen(pen);
         painter.drawLine(from, to);
