@@ -141,6 +141,40 @@ private slots:
         QCOMPARE(frameClicks.size(), 1);
     }
 
+    // A control with a click handler takes the focus, and Space, Return or
+    // Enter on it is one click (a held key repeats, but clicks once); the
+    // second press of a double-click is not another click. Without a
+    // handler a frame takes no focus and lets the keys go.
+    void clickableAnswersKeysAndDoubleClicksOnce()
+    {
+        Frame frame;
+        frame.resize(100, 100);
+        QCOMPARE(frame.focusPolicy(), Qt::NoFocus);
+        QKeyEvent unhandled(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(&frame, &unhandled);
+        QVERIFY(!unhandled.isAccepted());
+
+        int clicks = 0;
+        connect(&frame, &Clickable::Click, [&clicks] { ++clicks; });
+        QCOMPARE(frame.focusPolicy(), Qt::TabFocus);
+        for (auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(&frame, key);
+        QCOMPARE(clicks, 3);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(&frame, &held);
+        QTest::keyClick(&frame, Qt::Key_A);
+        QCOMPARE(clicks, 3);
+
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        // Through the window, as the system delivers a double-click: press,
+        // release, and a second press that arrives as the double-click.
+        QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(clicks, 4);
+        QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(clicks, 5);
+    }
+
     void graphicalButtonShowsItsBackColour()
     {
         Button button;

@@ -1,8 +1,12 @@
 #include "parts.h"
 #include "widgets/scrollbar.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 using toolkit::ScrollBar;
 
@@ -21,6 +25,17 @@ public:
     }
 
     QPoint centreOf(QStyle::SubControl part) { return testsupport::centreOf(this, part); }
+
+    // A turn of the wheel over the bar: positive turns away from the user.
+    void turnWheel(int eighthsOfADegree, bool inverted = false)
+    {
+        const QPointF at = rect().center();
+        const QPoint turned = orientation() == Qt::Vertical ? QPoint(0, eighthsOfADegree)
+                                                            : QPoint(eighthsOfADegree, 0);
+        QWheelEvent event(at, mapToGlobal(at), QPoint(), turned, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          inverted);
+        QApplication::sendEvent(this, &event);
+    }
 
     QList<int> seen;
 };
@@ -153,6 +168,78 @@ private slots:
             QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarSlider)), face);
             bar.setEnabled(false);
             QCOMPARE(shown(bar.centreOf(QStyle::SC_ScrollBarSlider)), troughColour);
+        }
+    }
+
+    // One notch is one arrow step (51 here, where the trough steps 85),
+    // whatever the system's lines per notch: a wheel keeps the value on the
+    // steps the arrows keep to.
+    void wheelNotchIsOneArrowStep_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QList<int>>("turns");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("seen");
+        for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const char *name = orientation == Qt::Horizontal ? "horizontal" : "vertical";
+            const int o = int(orientation);
+            QTest::addRow("%s towards the user", name) << o << QList<int>{-120} << false << 102 << QList<int>{153};
+            QTest::addRow("%s away from the user", name) << o << QList<int>{120} << false << 102 << QList<int>{51};
+            QTest::addRow("%s two notches at once", name) << o << QList<int>{-240} << false << 0
+                                                         << QList<int>{51, 102};
+            QTest::addRow("%s quarter notches add up", name) << o << QList<int>{-30, -30, -30, -30, -30} << false
+                                                            << 0 << QList<int>{51};
+            QTest::addRow("%s at the end", name) << o << QList<int>{-120} << false << 255 << QList<int>{};
+            QTest::addRow("%s swapped by the system", name) << o << QList<int>{-120} << true << 102
+                                                           << QList<int>{51};
+        }
+    }
+    void wheelNotchIsOneArrowStep()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QList<int>, turns);
+        QFETCH(bool, inverted);
+        QFETCH(int, start);
+        QFETCH(QList<int>, seen);
+        Bar bar{Qt::Orientation(orientation)};
+        bar.setSingleStep(51);
+        bar.setValue(start);
+        bar.seen.clear();
+        for (int turn : turns)
+            bar.turnWheel(turn, inverted);
+        QCOMPARE(bar.seen, seen);
+    }
+
+    // Neither the right nor the middle button moves the bar, and no menu
+    // opens on it, from the mouse or the keyboard's menu key.
+    void otherButtonsLeaveTheBarAlone()
+    {
+        for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            Bar bar(orientation);
+            bar.setValue(85);
+            bar.seen.clear();
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+            QStringList menus;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, [&menus] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    menus << popup->metaObject()->className();
+                    popup->close();
+                }
+            });
+            watch.start(5);
+            for (auto part : {QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
+                              QStyle::SC_ScrollBarAddLine}) {
+                for (auto button : {Qt::RightButton, Qt::MiddleButton})
+                    QTest::mouseClick(&bar, button, {}, bar.centreOf(part));
+                const QPoint at = bar.centreOf(part);
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, bar.mapToGlobal(at));
+                QApplication::sendEvent(&bar, &menuKey);
+            }
+            QCOMPARE(menus, QStringList());
+            QCOMPARE(bar.seen, QList<int>());
         }
     }
 

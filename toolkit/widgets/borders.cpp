@@ -5,6 +5,8 @@
 namespace toolkit {
 namespace {
 
+constexpr int kLightBack = 96; // lighter backs take a black mark, darker ones a white one
+
 // Lines the top and left sides of a rectangle in one colour, the bottom and
 // right sides in another, one pixel wide. Filled as thin rectangles: the
 // same pixels as stroked lines, at a fraction of their cost.
@@ -46,5 +48,7 @@ void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour)
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.restore();
 }
+
+QColor focusMarkOn(const QColor &back) { return back.lightness() > kLightBack ? Qt::black : Qt::white; }
 
 } // namespace toolkit

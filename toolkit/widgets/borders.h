@@ -14,5 +14,8 @@ void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palett
 void drawFlatEdge(QPainter &painter, const QRect &rect, const QColor &colour);
 // The dotted rectangle that marks the control holding the keyboard focus.
 void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour);
+// The focus mark's colour on a back colour: black on light backs, white on
+// dark ones, so that the mark always shows.
+QColor focusMarkOn(const QColor &back);
 
 } // namespace toolkit

@@ -207,9 +207,8 @@ void Button::paintFace(QPainter &painter) const
     }
 
     if (hasFocus()) {
-        // Black on light faces, white on dark ones, so the mark always shows.
-        const QColor mark = faceColour().lightness() > 96 ? Qt::black : Qt::white;
-        drawFocusMark(painter, area.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset), mark);
+        drawFocusMark(painter, area.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      focusMarkOn(faceColour()));
     }
 }
 

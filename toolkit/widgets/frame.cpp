@@ -9,10 +9,12 @@ namespace {
 
 constexpr int kCaptionIndent = 8; // where the caption breaks into the top edge
 constexpr int kCaptionPadding = 2;
+constexpr int kFocusInset = 2; // the focus mark runs just inside the edge
 
 } // namespace
 
 // The frame paints all of itself, so nothing beneath it is painted first.
+// It takes the focus once it has a click handler.
 Frame::Frame(QWidget *parent) : Clickable(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -43,13 +45,15 @@ void Frame::paintEvent(QPaintEvent *)
     const QColor back = toQColor(backColour_);
     const QColor fore = toQColor(foreColour_);
     painter.fillRect(rect(), back);
-    if (caption_.isEmpty()) {
-        drawFlatEdge(painter, rect(), fore);
-        return;
-    }
     // The edge runs through the middle of the caption's line.
     const QFontMetrics metrics = fontMetrics();
-    drawFlatEdge(painter, rect().adjusted(0, metrics.height() / 2, 0, 0), fore);
+    const QRect edge = caption_.isEmpty() ? rect() : rect().adjusted(0, metrics.height() / 2, 0, 0);
+    drawFlatEdge(painter, edge, fore);
+    if (hasFocus())
+        drawFocusMark(painter, edge.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      focusMarkOn(back));
+    if (caption_.isEmpty())
+        return;
     const QRect captionArea(kCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding,
                             metrics.height());
     painter.fillRect(captionArea, back);

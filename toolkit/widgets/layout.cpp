@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "accessibility.h"
 #include "button.h"
 #include "frame.h"
 #include "label.h"
@@ -159,6 +160,7 @@ QWidget *Controls::widget(const char *name, int index) const
 
 Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale)
 {
+    installAccessibility();
     Controls controls;
     std::vector<QWidget *> built(table.size(), nullptr);
 
@@ -180,6 +182,7 @@ Controls buildControls(std::span<const ControlRow> table, QWidget *surface, cons
         if (row.tooltip)
             widget->setToolTip(text(row.tooltip));
         widget->setAccessibleName(spokenName(row));
+        widget->setAccessibleDescription(text(row.described));
         widget->setVisible(!has(row, Hidden));
         widget->setEnabled(!has(row, Disabled));
         controls.add(row.name, row.index, widget);
@@ -202,6 +205,13 @@ void setTabOrder(const Controls &controls, std::span<const TabStop> order)
     for (std::size_t at = 1; at < order.size(); ++at)
         QWidget::setTabOrder(controls.widget(order[at - 1].name, order[at - 1].index),
                              controls.widget(order[at].name, order[at].index));
+    for (const TabStop &stop : order) {
+        QWidget *first = controls.widget(stop.name, stop.index);
+        if ((first->focusPolicy() & Qt::TabFocus) && !first->isHidden() && first->isEnabled()) {
+            first->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace toolkit

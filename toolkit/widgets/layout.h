@@ -62,6 +62,8 @@ struct ControlRow {
     // What a screen reader says for a control whose caption does not name
     // it (a picture, a bar, a box); captions speak for themselves.
     const char *spoken = nullptr;
+    // What a screen reader adds to the name: what tells alike controls apart.
+    const char *described = nullptr;
 };
 
 // "cmdTinta(7)" for a member of a control array, the plain name otherwise.
@@ -99,7 +101,8 @@ private:
 // same layer the one earlier in the table lies on top.
 Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale);
 
-// Links the keyboard focus chain in the given order.
+// Links the keyboard focus chain in the given order, and gives the focus to
+// the first control in it that takes the focus and is not hidden.
 struct TabStop {
     const char *name;
     int index = -1;

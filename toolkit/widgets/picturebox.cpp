@@ -64,8 +64,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (border_)
         drawFlatEdge(painter, rect(), toQColor(systemColour(SystemColour::WindowText)));
     if (hasFocus()) {
-        const QColor mark = toQColor(backColour_).lightness() > 96 ? Qt::black : Qt::white;
-        drawFocusMark(painter, inside, picture_.isEmpty() ? mark : QColor(Qt::white));
+        const QColor mark = picture_.isEmpty() ? focusMarkOn(toQColor(backColour_)) : QColor(Qt::white);
+        drawFocusMark(painter, inside, mark);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kArrowPerRows = 3;  // an arrow has one row for each three pixels of its button
 constexpr int kFocusInset = 2;    // the focus mark sits inside the thumb's edge
+constexpr int kNotch = 120;       // one notch of a mouse wheel, in eighths of a degree
 
 bool isPressed(const QStyleOptionSlider &option, QStyle::SubControl control)
 {
@@ -35,6 +37,7 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(
 {
     setTracking(false); // a dragged thumb reports its value when released
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu); // the right button reaches the bar, which ignores it
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
 }
 
@@ -145,6 +148,10 @@ bool ScrollBar::thumbFillsGroove() const
 
 void ScrollBar::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && thumbFillsGroove() && part(QStyle::SC_ScrollBarSlider).contains(at)) {
         holdingStuckThumb_ = true;
@@ -166,6 +173,10 @@ void ScrollBar::mouseMoveEvent(QMouseEvent *event)
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     if (!holdingStuckThumb_) {
         QScrollBar::mouseReleaseEvent(event);
         return;
@@ -177,6 +188,23 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent *event)
         setValue(maximum());
     else if (moved < 0)
         setValue(minimum());
+}
+
+// Turned away from the user (or tilted left) the wheel lowers the value, as
+// the up and left arrows do; each whole notch is one arrow step, whatever
+// the modifiers, and a touchpad's small turns add up to notches.
+void ScrollBar::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    const QPoint turned = event->angleDelta();
+    int towardsLower = turned.y() != 0 ? turned.y() : turned.x();
+    if (event->inverted()) // the system swapped the direction; the bar follows the wheel itself
+        towardsLower = -towardsLower;
+    wheelTurned_ += towardsLower;
+    for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch)
+        setValue(value() - singleStep());
+    for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch)
+        setValue(value() + singleStep());
 }
 
 } // namespace toolkit

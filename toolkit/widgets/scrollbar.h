@@ -12,6 +12,9 @@ namespace toolkit {
 // arrow or trough click, a key, the release of a dragged thumb, or an
 // assignment from code (before the assignment returns). It is not raised
 // while the thumb is dragged, nor when the value is set to what it already is.
+// Each notch of a mouse wheel is one arrow step. The bar has no context
+// menu, and the middle button does nothing: the toolkit's own menu and its
+// middle-click jump would move the value off the steps the arrows keep to.
 // It paints itself in the classic way (raised arrow buttons and thumb over a
 // plain trough) at the places the style gives its parts, so that it looks
 // the same under every style and a repaint costs a few filled rectangles.
@@ -43,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void paintArrow(QPainter &painter, const QStyleOptionSlider &option, QStyle::SubControl arrow) const;
@@ -53,6 +57,7 @@ private:
 
     bool holdingStuckThumb_ = false;
     QPoint pressedAt_;
+    int wheelTurned_ = 0; // eighths of a degree not yet spent on a step
 };
 
 } // namespace toolkit
