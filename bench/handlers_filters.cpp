@@ -22,6 +22,7 @@ void Form1::cmdfiltre_Click(std::int16_t Index)
     estat.nfiltres = std::int16_t(estat.nfiltres + 1);
     if (estat.llums > 0)
         dibuixaraig();
+    explica(Ull);
 }
 
 void Form1::cmdForaFiltres_Click()
@@ -31,6 +32,7 @@ void Form1::cmdForaFiltres_Click()
     removeFilters(estat);
     dibuixaraig();
     cmdForaFiltres->hide();
+    explica(Ull);
 }
 
 } // namespace bench

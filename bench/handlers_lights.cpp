@@ -19,6 +19,7 @@ void Form1::cmdLlum_Click(std::int16_t Index)
     cmdLlumOff[Index]->show();
     cmdLlumOff[Index]->setEnabled(true);
     dibuixaraig();
+    explica(Ull);
 }
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
@@ -28,6 +29,7 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
     cmdLlumOff[Index]->setEnabled(false);
     cmdLlum[Index]->setEnabled(true);
     dibuixaraig();
+    explica(Ull);
 }
 
 // The caption is the white light's state: "Llum Blanca" while it is off.
@@ -42,6 +44,7 @@ void Form1::cmdBlanca_Click()
         cmdBlanca->setCaption(kWhiteOn);
         estat.llums = kWhiteLight;
         dibuixaraig();
+        explica(Ull);
         return;
     }
     drawing->Cls();
@@ -49,6 +52,7 @@ void Form1::cmdBlanca_Click()
     for (int k = 0; k < 3; ++k)
         cmdLlum[k]->setEnabled(true);
     cmdBlanca->setCaption(kWhiteOff);
+    explica(Ull);
 }
 
 void Form1::cmdTorna_Click()
@@ -64,6 +68,7 @@ void Form1::cmdTorna_Click()
     estat.nfiltres = 0;
     cmdBlanca->setCaption(kWhiteOff);
     cmdForaFiltres->hide();
+    explica(Ull);
 }
 
 } // namespace bench

@@ -16,9 +16,14 @@ void Form1::cmdTinta_Click(std::int16_t Index)
     shpMescla->setHeight(shpMescla->Height() + kPortion);
     shpMescla->setTop(shpMescla->Top() - kPortion);
     shpMescla->setFillColor(mixtureColour(estat));
+    explica(Pot);
 }
 
-void Form1::cmdBuidaPot_Click() { buidamescla(); }
+void Form1::cmdBuidaPot_Click()
+{
+    buidamescla();
+    explica(Pot);
+}
 
 void Form1::cmdPinta_Click()
 {
@@ -26,6 +31,7 @@ void Form1::cmdPinta_Click()
     paint(estat);
     if (estat.llums > 0)
         dibuixaraig();
+    explica(Paper);
 }
 
 void Form1::cmdFull_Click()
@@ -34,6 +40,7 @@ void Form1::cmdFull_Click()
     shpPaper->setBackColor(toolkit::kWhite);
     drawing->Cls();
     dibuixaraig();
+    explica(Paper);
 }
 
 } // namespace bench

@@ -38,6 +38,7 @@ void Form1::cmdAnalisi_Click()
     if (estat.analisi == 0)
         cmdAnalisi->setCaption(QStringLiteral("Anàlisi de la llum"));
     dibuixaraig();
+    explica(Ull);
 }
 
 void Form1::VSllum_Change()
@@ -53,6 +54,7 @@ void Form1::VSllum_Change()
         PicAvall->show();
     }
     dibuixaraig();
+    explica(Ull);
 }
 
 } // namespace bench

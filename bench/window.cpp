@@ -1,6 +1,8 @@
 #include "window.h"
 
+#include "describe.h"
 #include "layout.h"
+#include "widgets/accessibility.h"
 #include "widgets/button.h"
 #include "widgets/frame.h"
 #include "widgets/label.h"
@@ -48,6 +50,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     controls_ = toolkit::buildControls(benchControls(), client, kBenchUnits);
     toolkit::setTabOrder(controls_, benchTabOrder());
     findControls();
+    announcer = new toolkit::Announcer(this);
     resize(designedSize());
 
     Form_Load();
@@ -141,6 +144,31 @@ void Form1::Form_Load()
 {
     startValues(estat);
     buidamescla();
+    explica(0);
+}
+
+// What was asked is said first, then whatever else changed with it.
+void Form1::explica(unsigned asked)
+{
+    const struct {
+        Shown shown;
+        QWidget *control;
+        QString description;
+    } shows[] = {
+        {Ull, Picture1, eyeDescription(estat)},
+        {Paper, shpPaper, paperDescription(estat)},
+        {Pot, shpMescla, potDescription(estat)},
+    };
+    QStringList said, alsoChanged;
+    for (const auto &show : shows) {
+        if (asked & show.shown)
+            said << show.description;
+        else if (show.control->accessibleDescription() != show.description)
+            alsoChanged << show.description;
+        show.control->setAccessibleDescription(show.description);
+    }
+    if (asked != 0)
+        announcer->announce((said + alsoChanged).join(QStringLiteral("; ")));
 }
 
 void Form1::buidamescla()

@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 
 namespace toolkit {
+class Announcer;
 class Button;
 class Frame;
 class KeptSurface;
@@ -80,6 +81,12 @@ private:
     void repintafiltres();
     void avisa(const QString &text); // a modal notice with the program's title
 
+    // What the eye, the paper and the pot show, told to a screen reader.
+    enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
+    // Describes all three as they are now, and says aloud those asked for
+    // and any other that changed.
+    void explica(unsigned asked);
+
     void cmdAnalisi_Click();
     void VSllum_Change();
     void cmdLlum_Click(std::int16_t Index);
@@ -98,6 +105,7 @@ private:
 
     BenchState estat{}; // zero-filled; Form_Load gives the start values
     toolkit::KeptSurface *drawing = nullptr;
+    toolkit::Announcer *announcer = nullptr;
     toolkit::Controls controls_;
 };
 

@@ -1,3 +1,4 @@
+#include "widgets/accessibility.h"
 #include "widgets/scrollbar.h"
 #include "window.h"
 
@@ -40,6 +41,7 @@ void Form1::puntua(bool complement)
     score(estat, vermell->Value(), Verd->Value(), Blau->Value(), complement);
     txtpunts->show();
     txtpunts->setText(scoreText(*estat.punts));
+    announcer->announce(txtpunts->text().trimmed());
 }
 
 } // namespace exercises

@@ -44,9 +44,12 @@ constexpr std::array kControls = std::to_array<ControlRow>({
      .back = kRed, .fore = kYellow, .style = Centred | AutoSize},
 });
 
+// The two surfaces that answer a level come last, the frame before the
+// sample inside it, so that Tab reaches them after the bars and what the
+// level shows.
 constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
-    {"vermell"}, {"Blau"}, {"Verd"}, {"Finestra"}, {"Label1"}, {"Label2"}, {"Label3"},
-    {"mostra"}, {"txtpunts"}, {"marc1"}, {"marc2"},
+    {"vermell"}, {"Blau"}, {"Verd"}, {"Label1"}, {"Label2"}, {"Label3"},
+    {"txtpunts"}, {"marc1"}, {"marc2"}, {"Finestra"}, {"mostra"},
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "layout.h"
+#include "widgets/accessibility.h"
 #include "widgets/frame.h"
 #include "widgets/label.h"
 #include "widgets/messagebox.h"
@@ -31,6 +32,7 @@ Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     toolkit::setTabOrder(controls_, exerciseTabOrder());
     findControls();
     Timer1 = new toolkit::Timer(this);
+    announcer = new toolkit::Announcer(this);
     resize(designedSize());
 
     Form_Load();

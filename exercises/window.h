@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 
 namespace toolkit {
+class Announcer;
 class Frame;
 class Label;
 class PictureBox;
@@ -98,6 +99,7 @@ private:
 
     ExerciseState estat{};
     std::unique_ptr<toolkit::RandomSource> random_;
+    toolkit::Announcer *announcer = nullptr; // says the score to a screen reader
     toolkit::Controls controls_;
 };
 

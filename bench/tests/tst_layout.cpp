@@ -176,11 +176,13 @@ private slots:
         QCOMPARE(lamp.pixelColor(56, 50), QColor(Qt::black));
     }
 
+    // Read inside the focus mark, which the first filter carries at start.
     void graphicalButtonsShowTheirColourOnTheirFace()
     {
+        QVERIFY(window->cmdfiltre[0]->hasFocus());
         for (auto *button : window->cmdfiltre)
-            QCOMPARE(button->grab().toImage().pixelColor(3, 3), toQColor(button->BackColor()));
-        QCOMPARE(window->cmdTorna->grab().toImage().pixelColor(3, 3), window->palette().color(QPalette::Button));
+            QCOMPARE(button->grab().toImage().pixelColor(5, 5), toQColor(button->BackColor()));
+        QCOMPARE(window->cmdTorna->grab().toImage().pixelColor(5, 5), window->palette().color(QPalette::Button));
     }
 
     void benchIsBlackAndEmptyAtStart()

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QApplication>
 
 // The exercise window on screen, its targets drawn from known numbers, driven
 // the way a person drives it.

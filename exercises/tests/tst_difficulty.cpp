@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarSubLine, int(down.size())), down);
     }
 
+    // Each notch of the wheel over a bar is one arrow step after every
+    // setting, so the wheel reaches the target values and no others.
+    void wheelKeepsToTheSteps_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("at start") << "" << QList<int>{0, 85, 170, 255};
+        QTest::newRow("Basic") << "mnuBasic" << QList<int>{0, 255};
+        QTest::newRow("Iniciació") << "mnuIniciacio" << QList<int>{0, 128, 255};
+        QTest::newRow("Fàcil") << "mnuFacil" << QList<int>{0, 85, 170, 255};
+        QTest::newRow("Mitjana") << "mnuMig" << QList<int>{0, 51, 102, 153, 204, 255};
+        QTest::newRow("Difícil after Mitjana keeps its step") << "mnuDificil" << QList<int>{0, 51, 102, 153, 204, 255};
+    }
+    void wheelKeepsToTheSteps()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, values);
+        Quiz quiz;
+        if (setting == QStringLiteral("mnuDificil"))
+            quiz.window.mnuMig->trigger();
+        if (!setting.isEmpty())
+            item(quiz, setting)->trigger();
+        for (toolkit::ScrollBar *bar : {quiz.window.vermell, quiz.window.Verd, quiz.window.Blau}) {
+            QList<int> seen{bar->Value()};
+            const QObject listening;
+            connect(bar, &toolkit::ScrollBar::Change, &listening, [&seen, bar] { seen << bar->Value(); });
+            const QPointF over = bar->rect().center();
+            for (int notch = 0; notch < int(values.size()); ++notch) { // one notch more than the bar can go
+                QWheelEvent towardsTheUser(over, bar->mapToGlobal(over), {}, QPoint(0, -120), Qt::NoButton,
+                                           Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &towardsTheUser);
+            }
+            QCOMPARE(seen, values);
+        }
+    }
+
     void basicThenDifficultKeepsTheStep()
     {
         Quiz quiz;

@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(quiz.window.txtpunts->text(), signs); // until a later score replaces them
     }
 
+    // A double-click, as the system delivers it, is one attempt on either
+    // surface: its second press is not another click.
+    void doubleClickIsOneAttempt()
+    {
+        Quiz quiz(drawsFor(255, 0, 0));
+        quiz.level(quiz.window.mnuNivell1);
+        for (QWidget *surface : {static_cast<QWidget *>(quiz.window.mostra), static_cast<QWidget *>(quiz.window.Finestra)}) {
+            const int before = quiz.window.state().intents;
+            const QPoint at = surface->mapTo(&quiz.window, surface == quiz.window.Finestra ? QPoint(5, 5)
+                                                                                          : surface->rect().center());
+            QTest::mouseDClick(quiz.window.windowHandle(), Qt::LeftButton, {}, at);
+            QCOMPARE(int(quiz.window.state().intents), before + 1);
+        }
+        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("-155 punts"));
+    }
+
     void bothClicksShareTheCounter()
     {
         Quiz quiz;

@@ -1,0 +1,148 @@
+#include "benchfixture.h"
+#include "widgets/accessibility.h"
+#include "widgets/shape.h"
+
+#include <QAccessible>
+
+namespace {
+
+// What a pupil does, one step a word: "R", "V", "B", "white", "filter5",
+// "down", "analysis", "tin0", "paint", "clear", "empty".
+void act(Bench &bench, const QString &step)
+{
+    bench::Form1 &w = bench.window;
+    const int index = step.back().isDigit() ? step.back().digitValue() : -1;
+    if (step == QStringLiteral("R") || step == QStringLiteral("V") || step == QStringLiteral("B"))
+        bench.light(QStringLiteral("RVB").indexOf(step));
+    else if (step == QStringLiteral("white"))
+        bench.white();
+    else if (step.startsWith(QStringLiteral("filter")))
+        bench.filter(index);
+    else if (step == QStringLiteral("down"))
+        bench.down();
+    else if (step == QStringLiteral("analysis"))
+        bench.analysis();
+    else if (step.startsWith(QStringLiteral("tin")))
+        bench.pigment(index);
+    else if (step == QStringLiteral("paint"))
+        bench.click(w.cmdPinta);
+    else if (step == QStringLiteral("clear"))
+        bench.click(w.cmdTorna);
+    else if (step == QStringLiteral("empty"))
+        bench.click(w.cmdBuidaPot);
+    else
+        qFatal("unknown step %s", qPrintable(step));
+}
+
+QString description(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// The light the drawn ray brings to the eye: the kept image's colours at
+// points of the lines that end there, added together.
+QColor drawnLightAtEye(const Bench &bench, const QList<QPointF> &points)
+{
+    int red = 0, green = 0, blue = 0;
+    for (const QPointF &at : points) {
+        const QColor seen = bench.kept(at.x(), at.y());
+        red += seen.red();
+        green += seen.green();
+        blue += seen.blue();
+    }
+    return QColor(std::min(red, 255), std::min(green, 255), std::min(blue, 255));
+}
+
+QColor fromDescription(const QString &text)
+{
+    const QStringList numbers = text.section(QLatin1Char('('), -1).chopped(1).split(QStringLiteral(", "));
+    return QColor(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt());
+}
+
+const QList<QPointF> kStraight{{12000, 3000}};
+const QList<QPointF> kStraightLines{{12000, 2900}, {12000, 3000}, {12000, 3100}};
+const QList<QPointF> kReflected{{12280, 3250}}; // nine tenths of the way from the paper to the eye
+
+} // namespace
+
+class TestDescribe : public QObject {
+    Q_OBJECT
+private slots:
+    // The eye's, the paper's and the pot's descriptions, and the eye's
+    // agrees with the colour of the ray drawn where it reaches the eye.
+    void descriptionsFollowWhatIsShown_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QPointF>>("eyeLines");
+        QTest::addColumn<QString>("eye");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("pot");
+        const QString white = QStringLiteral("paper blanc (255, 255, 255)");
+        const QString empty = QStringLiteral("el pot és buit");
+        const QString none = QStringLiteral("no hi arriba llum (0, 0, 0)");
+        QTest::newRow("no light") << QStringList{} << kStraight << none << white << empty;
+        QTest::newRow("red") << QStringList{"R"} << kStraight << "hi arriba llum vermella (255, 0, 0)" << white
+                             << empty;
+        QTest::newRow("white through a yellow filter") << QStringList{"white", "filter5"} << kStraight
+                                                       << "hi arriba llum groga (255, 255, 0)" << white << empty;
+        QTest::newRow("blue stopped by yellow") << QStringList{"B", "filter5"} << kStraight << none << white
+                                                << empty;
+        QTest::newRow("down onto a painted paper")
+            << QStringList{"tin0", "tin1", "paint", "white", "down"} << kReflected
+            << "hi arriba llum rosa (255, 128, 128)" << "paper rosa (255, 128, 128)"
+            << "mescla rosa (255, 128, 128), 2 porcions de 10";
+        QTest::newRow("analysis through magenta") << QStringList{"white", "filter4", "analysis"} << kStraightLines
+                                                  << "hi arriba llum magenta (255, 0, 255)" << white << empty;
+        QTest::newRow("after BORRA TOT") << QStringList{"white", "tin5", "clear"} << kStraight << none << white
+                                         << "mescla groga (255, 255, 0), 1 porció de 10";
+        QTest::newRow("pot emptied") << QStringList{"tin5", "tin2", "empty"} << kStraight << none << white << empty;
+    }
+    void descriptionsFollowWhatIsShown()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QPointF>, eyeLines);
+        QFETCH(QString, eye);
+        QFETCH(QString, paper);
+        QFETCH(QString, pot);
+        Bench bench;
+        for (const QString &step : steps)
+            act(bench, step);
+        QCOMPARE(description(bench.window.Picture1), eye);
+        QCOMPARE(description(bench.window.shpPaper), paper);
+        QCOMPARE(description(bench.window.shpMescla), pot);
+        QCOMPARE(drawnLightAtEye(bench, eyeLines), fromDescription(eye));
+    }
+
+    // After each step a screen reader hears what it changed, at once:
+    // the light at the eye, the paper or the pot, what was asked first.
+    void eachStepIsAnnounced_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a light") << QStringList{"R"} << "hi arriba llum vermella (255, 0, 0)";
+        QTest::newRow("a filter that stops it") << QStringList{"R", "filter1"} << "no hi arriba llum (0, 0, 0)";
+        QTest::newRow("a pigment") << QStringList{"tin5"} << "mescla groga (255, 255, 0), 1 porció de 10";
+        QTest::newRow("the pot emptied") << QStringList{"tin5", "empty"} << "el pot és buit";
+        QTest::newRow("the paper painted, the ray straight")
+            << QStringList{"R", "tin5", "paint"} << "paper groc (255, 255, 0)";
+        QTest::newRow("the paper painted under the ray")
+            << QStringList{"white", "down", "tin5", "paint"}
+            << "paper groc (255, 255, 0); hi arriba llum groga (255, 255, 0)";
+        QTest::newRow("the direction") << QStringList{"R", "tin6", "paint", "down"} << "no hi arriba llum (0, 0, 0)";
+        QTest::newRow("BORRA TOT") << QStringList{"white", "clear"} << "no hi arriba llum (0, 0, 0)";
+    }
+    void eachStepIsAnnounced()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, said);
+        Bench bench;
+        auto *announcer = bench.window.findChild<toolkit::Announcer *>();
+        QVERIFY(announcer);
+        for (const QString &step : steps)
+            act(bench, step);
+        QCOMPARE(announcer->said(), said);
+    }
+};
+
+QTEST_MAIN(TestDescribe)
+#include "tst_describe.moc"
