@@ -2,83 +2,181 @@
 #include "../../bench/window.h"
 #include "../../exercises/layout.h"
 #include "../../exercises/window.h"
+#include "modal.h"
+#include "widgets/accessibility.h"
 #include "widgets/button.h"
+#include "widgets/frame.h"
+#include "widgets/picturebox.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
-QString spoken(QWidget *widget)
+QAccessibleInterface *faceOf(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+
+QStringList actionsOf(QAccessibleInterface *face)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString();
+    QAccessibleActionInterface *actions = face->actionInterface();
+    return actions ? actions->actionNames() : QStringList();
 }
 
-// Every control of a window's table has a name a screen reader can say.
-void everyControlIsNamed(const toolkit::Controls &controls, std::span<const toolkit::ControlRow> table)
+const QString kPress = QAccessibleActionInterface::pressAction();
+const QString kFocus = QAccessibleActionInterface::setFocusAction();
+
+struct Face {
+    const char *control;
+    QAccessible::Role role;
+    const char *name;
+    const char *description = "";
+    bool pressable = false;
+    bool focusable = false;
+};
+
+using enum QAccessible::Role;
+
+// Every control of the bench as a screen reader meets it at start-up.
+const Face kBenchFaces[] = {
+    {"PicAvall", Graphic, "làmpada apuntant cap avall", "", false, true},
+    {"cmdForaFiltres", Button, "Retira Filtres", "", true, true},
+    {"cmdTinta(0)", Button, "pintura vermella", "pintura", true, true},
+    {"cmdTinta(1)", Button, "pintura blanca", "pintura", true, true},
+    {"cmdTinta(2)", Button, "pintura negra", "pintura", true, true},
+    {"cmdTinta(3)", Button, "pintura cian", "pintura", true, true},
+    {"cmdTinta(4)", Button, "pintura magenta", "pintura", true, true},
+    {"cmdTinta(5)", Button, "pintura groga", "pintura", true, true},
+    {"cmdTinta(6)", Button, "pintura verda", "pintura", true, true},
+    {"cmdTinta(7)", Button, "pintura blava", "pintura", true, true},
+    {"cmdBuidaPot", Button, "BUIDA EL POT", "", true, true},
+    {"cmdPinta", Button, "PINTA", "", true, true},
+    {"VSllum", ScrollBar, "direcció del raig: recte o cap al paper", "", false, true},
+    {"cmdLlumOff(0)", Button, "Off", "apaga la llum vermella", true, true},
+    {"cmdLlumOff(1)", Button, "Off", "apaga la llum verda", true, true},
+    {"cmdLlumOff(2)", Button, "Off", "apaga la llum blava", true, true},
+    {"cmdTorna", Button, "BORRA TOT ", "", true, true},
+    {"Picture2", Graphic, "làmpada", "", false, true},
+    {"cmdBlanca", Button, "Llum Blanca", "", true, true},
+    {"cmdLlum(0)", Button, "R", "llum vermella", true, true},
+    {"cmdLlum(1)", Button, "V", "llum verda", true, true},
+    {"cmdLlum(2)", Button, "B", "llum blava", true, true},
+    {"cmdAnalisi", Button, "Anàlisi de la llum", "", true, true},
+    {"Picture1", Graphic, "ull", "no hi arriba llum (0, 0, 0)", false, true},
+    {"cmdFull", Button, "FULL NOU", "", true, true},
+    {"cmdfiltre(0)", Button, "vermell", "filtre", true, true},
+    {"cmdfiltre(1)", Button, "verd", "filtre", true, true},
+    {"cmdfiltre(2)", Button, "blau", "filtre", true, true},
+    {"cmdfiltre(3)", Button, "cian", "filtre", true, true},
+    {"cmdfiltre(4)", Button, "magenta", "filtre", true, true},
+    {"cmdfiltre(5)", Button, "groc", "filtre", true, true},
+    {"frmFiltres", Grouping, "FILTRES"},
+    {"shpMescla", Graphic, "mescla del pot", "el pot és buit"},
+    {"shpPotMescla", Graphic, "pot de mescla"},
+    {"shpPaper", Graphic, "full de paper", "paper blanc (255, 255, 255)"},
+    {"Label2", StaticText, "PIGMENTS"},
+    {"shpFiltre(0)", Graphic, "filtre 1"},
+    {"shpFiltre(1)", Graphic, "filtre 2"},
+    {"shpFiltre(2)", Graphic, "filtre 3"},
+};
+
+// The exercises: the two answer surfaces can be pressed; nothing tells the
+// target's colour.
+const Face kExerciseFaces[] = {
+    {"txtpunts", EditableText, "puntuació", "", false, true},
+    {"Finestra", Grouping, "quadre gran: la mescla de colors", "", true, true},
+    {"mostra", Graphic, "quadre de mostra", "", true, true},
+    {"marc1", Graphic, "marc exterior de la mostra", "", false, true},
+    {"marc2", Graphic, "marc interior de la mostra", "", false, true},
+    {"Verd", ScrollBar, "VERD", "", false, true},
+    {"Blau", ScrollBar, "BLAU", "", false, true},
+    {"vermell", ScrollBar, "VERMELL", "", false, true},
+    {"Label3", StaticText, "BLAU"},
+    {"Label2", StaticText, "VERD"},
+    {"Label1", StaticText, "VERMELL"},
+};
+
+void addRows(const char *program, std::span<const Face> faces)
+{
+    for (const Face &face : faces)
+        QTest::addRow("%s %s", program, face.control) << QString::fromUtf8(program) << face;
+}
+
+// Every control of a window's table is in the list of what it should say.
+template <std::size_t N>
+bool listsEveryControl(std::span<const toolkit::ControlRow> table, const Face (&faces)[N])
 {
     for (const toolkit::ControlRow &row : table) {
-        QWidget *widget = controls.widget(row.name, row.index);
-        QVERIFY(widget);
-        QVERIFY2(!spoken(widget).trimmed().isEmpty(), qPrintable(widget->objectName()));
+        const QString name = toolkit::controlName(row.name, row.index);
+        if (std::none_of(std::begin(faces), std::end(faces),
+                         [&](const Face &face) { return name == QString::fromUtf8(face.control); }))
+            return false;
     }
+    return std::size(faces) == table.size();
 }
 
+// Every text that a screen reader can read from a window, depth first.
+void collectTexts(QAccessibleInterface *face, QStringList &texts)
+{
+    for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        texts << face->text(kind);
+    for (int k = 0; k < face->childCount(); ++k)
+        collectTexts(face->child(k), texts);
+}
+
+// Counts the times a widget comes into sight.
+struct ShowCount : QObject {
+    explicit ShowCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Face)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void benchControlsAreNamed()
+    void tablesListEveryControl()
     {
-        bench::Form1 window;
-        everyControlIsNamed(window.controls(), bench::benchControls());
+        QVERIFY(listsEveryControl(bench::benchControls(), kBenchFaces));
+        QVERIFY(listsEveryControl(exercises::exerciseControls(), kExerciseFaces));
     }
 
-    void exerciseControlsAreNamed()
+    // Role, name, description and actions of every control. A captioned
+    // control's name is its caption as it stands, trailing blank and all.
+    void everyControlSaysWhatItIs_data()
     {
-        exercises::Form1 window;
-        everyControlIsNamed(window.controls(), exercises::exerciseControls());
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<Face>("face");
+        addRows("prismaria2", kBenchFaces);
+        addRows("tintquiz2", kExerciseFaces);
     }
-
-    void benchNames_data()
+    void everyControlSaysWhatItIs()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a light") << "cmdLlum(0)" << "R";
-        QTest::newRow("the trailing blank is not spoken") << "cmdTorna" << "BORRA TOT";
-        QTest::newRow("a pigment tin") << "cmdTinta(4)" << "magenta";
-        QTest::newRow("the empty-pot picture") << "cmdBuidaPot" << "BUIDA EL POT";
-        QTest::newRow("the paint picture") << "cmdPinta" << "PINTA";
-        QTest::newRow("the eye") << "Picture1" << "ull";
-        QTest::newRow("the lamp") << "Picture2" << "làmpada";
-        QTest::newRow("the frame") << "frmFiltres" << "FILTRES";
-    }
-    void benchNames()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        bench::Form1 window;
-        QCOMPARE(spoken(window.findChild<QWidget *>(control)).trimmed(), name);
-    }
-
-    void exerciseNames_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("red bar") << "vermell" << "VERMELL";
-        QTest::newRow("green bar") << "Verd" << "VERD";
-        QTest::newRow("blue bar") << "Blau" << "BLAU";
-        QTest::newRow("sample") << "mostra" << "quadre de mostra";
-        QTest::newRow("score") << "txtpunts" << "puntuació";
-    }
-    void exerciseNames()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        exercises::Form1 window;
-        QCOMPARE(spoken(window.findChild<QWidget *>(control)), name);
+        QFETCH(QString, program);
+        QFETCH(Face, face);
+        std::unique_ptr<QWidget> window;
+        if (program == QStringLiteral("prismaria2"))
+            window = std::make_unique<bench::Form1>();
+        else
+            window = std::make_unique<exercises::Form1>();
+        QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(face.control));
+        QVERIFY(control);
+        QAccessibleInterface *seen = faceOf(control);
+        QCOMPARE(seen->role(), face.role);
+        QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(face.name));
+        QCOMPARE(seen->text(QAccessible::Description), QString::fromUtf8(face.description));
+        const QStringList actions = actionsOf(seen);
+        QCOMPARE(actions.contains(kPress), face.pressable);
+        QCOMPARE(actions.contains(kFocus), face.focusable);
     }
 
     // A caption that changes is spoken as it reads now.
@@ -88,8 +186,75 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.cmdAnalisi, Qt::LeftButton);
-        QCOMPARE(spoken(window.cmdAnalisi), QStringLiteral("normal"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.cmdTinta[0])->role(), QAccessible::Button);
+        QCOMPARE(faceOf(window.cmdAnalisi)->text(QAccessible::Name), QStringLiteral("normal"));
+    }
+
+    // A screen reader's press is one click: on "R" the light goes on, on
+    // the sample in level 1 one attempt is counted and scored.
+    void pressActionClicks()
+    {
+        bench::Form1 bench;
+        bench.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench));
+        faceOf(bench.cmdLlum[0])->actionInterface()->doAction(kPress);
+        QTRY_COMPARE(bench.state().llums, 4);
+
+        exercises::Form1 quiz;
+        quiz.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+        testsupport::closingBoxes([&] { quiz.mnuNivell1->trigger(); });
+        faceOf(quiz.mostra)->actionInterface()->doAction(kPress);
+        QTRY_COMPARE(quiz.state().intents, 1);
+        QVERIFY(quiz.txtpunts->isVisible());
+        faceOf(quiz.Finestra)->actionInterface()->doAction(kPress);
+        QTRY_COMPARE(quiz.state().intents, 2);
+    }
+
+    // Each result is shown anew as a notification named with its words,
+    // which a screen reader speaks as it comes into sight: the light at the
+    // eye after "R", the score after Space on the sample, twice for the
+    // same score.
+    void resultsAreShownAsNotifications()
+    {
+        bench::Form1 bench;
+        bench.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench));
+        auto *benchNotice = bench.findChild<toolkit::Announcer *>();
+        QCOMPARE(faceOf(benchNotice)->role(), QAccessible::Notification);
+        ShowCount benchShows(benchNotice);
+        QTest::mouseClick(bench.cmdLlum[0], Qt::LeftButton);
+        QCOMPARE(benchShows.count, 1);
+        QCOMPARE(faceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
+
+        exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
+        quiz.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+        testsupport::closingBoxes([&] { quiz.mnuNivell1->trigger(); });
+        auto *quizNotice = quiz.findChild<toolkit::Announcer *>();
+        ShowCount quizShows(quizNotice);
+        quiz.mostra->setFocus(Qt::TabFocusReason);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QTest::keyClick(quiz.mostra, Qt::Key_Space);
+            QCOMPARE(quizShows.count, attempt);
+            QCOMPARE(faceOf(quizNotice)->text(QAccessible::Name), QStringLiteral("100 punts"));
+        }
+    }
+
+    // Two windows with different targets read the same to a screen reader,
+    // while a sighted pupil sees the two colours.
+    void targetIsNeverExposed()
+    {
+        QStringList texts[2];
+        const float draws[2] = {0.0f, 0.99f};
+        for (int k = 0; k < 2; ++k) {
+            exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{draws[k]}));
+            quiz.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+            testsupport::closingBoxes([&] { quiz.mnuNivell2->trigger(); });
+            QCOMPARE(quiz.mostra->BackColor(), k == 0 ? toolkit::kBlack : toolkit::kWhite);
+            collectTexts(faceOf(&quiz), texts[k]);
+        }
+        QCOMPARE(texts[0], texts[1]);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "widgets/scrollbar.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -29,11 +30,22 @@ QStringList tabChain(QWidget *window, QWidget *first)
     return visited;
 }
 
-void showActive(QWidget &window)
+[[nodiscard]] bool showActive(QWidget &window)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Tab from the red bar until the control has the focus; fails after a round.
+bool tabTo(QWidget *control)
+{
+    QWidget *window = control->window();
+    QWidget *first = window->findChild<QWidget *>(QStringLiteral("vermell"));
+    first->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != control; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
 }
 
 } // namespace
@@ -44,7 +56,7 @@ private slots:
     void benchTabOrder()
     {
         bench::Form1 window;
-        showActive(window);
+        QVERIFY(showActive(window));
         // Hidden controls, the label and the frame are passed over.
         const QStringList expected{
             "cmdfiltre(0)", "cmdfiltre(1)", "cmdfiltre(2)", "cmdfiltre(3)", "cmdfiltre(4)", "cmdfiltre(5)",
@@ -57,21 +69,23 @@ private slots:
     void exerciseTabOrder()
     {
         exercises::Form1 window;
-        showActive(window);
-        QCOMPARE(tabChain(&window, window.vermell), (QStringList{"vermell", "Blau", "Verd"}));
-        // With the sample, its frames and a score on show they join in.
+        QVERIFY(showActive(window));
+        // The frame answers a level, so it takes the focus, last.
+        QCOMPARE(tabChain(&window, window.vermell), (QStringList{"vermell", "Blau", "Verd", "Finestra"}));
+        // With the sample, its frames and a score on show they join in; the
+        // two answer surfaces stay last, the frame before the sample in it.
         testsupport::closingBoxes([&] { window.mnuNivell2->trigger(); });
         QTest::mouseClick(window.mostra, Qt::LeftButton);
-        showActive(window); // back from the message box
+        QVERIFY(showActive(window)); // back from the message box
         QCOMPARE(tabChain(&window, window.vermell),
-                 (QStringList{"vermell", "Blau", "Verd", "mostra", "txtpunts", "marc1", "marc2"}));
+                 (QStringList{"vermell", "Blau", "Verd", "txtpunts", "marc1", "marc2", "Finestra", "mostra"}));
     }
 
     // Keys alone mix a colour and change the difficulty.
     void barsAndMenusFromTheKeyboard()
     {
         exercises::Form1 window;
-        showActive(window);
+        QVERIFY(showActive(window));
         window.vermell->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.vermell, Qt::Key_Right);
         QTest::keyClick(window.vermell, Qt::Key_PageDown);
@@ -93,7 +107,7 @@ private slots:
     void levelsByTheirNumbers()
     {
         exercises::Form1 window;
-        showActive(window);
+        QVERIFY(showActive(window));
         const auto boxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
             QTRY_VERIFY(window.mnuExercicis->isVisible());
@@ -103,10 +117,53 @@ private slots:
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("Aquesta vegada")));
     }
 
+    // A level answered from the keyboard alone: the menu by its keys, Tab
+    // to the surface that answers it, and Space or Return on it, each one
+    // attempt, scored as a click is; the fourth brings its warning.
+    void levelAnsweredFromTheKeyboard_data()
+    {
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("fourthWarning");
+        QTest::newRow("level 1 on the sample") << '1' << "mostra" << "només et queda un altre intent";
+        QTest::newRow("level 3 on the frame") << '3' << "Finestra" << "ja portes 4 intents";
+    }
+    void levelAnsweredFromTheKeyboard()
+    {
+        QFETCH(char, digit);
+        QFETCH(QString, surface);
+        QFETCH(QString, fourthWarning);
+        exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.99f}));
+        QVERIFY(showActive(window));
+        const auto levelBoxes = testsupport::closingBoxes([&] {
+            QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(window.mnuExercicis->isVisible());
+            QTest::keyClick(window.mnuExercicis, Qt::Key(digit));
+        });
+        QCOMPARE(levelBoxes.size(), 1);
+        QVERIFY(showActive(window));
+
+        // The target is white; the bars make (255, 0, 0) from the keyboard.
+        window.vermell->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.vermell, Qt::Key_End);
+        auto *answer = window.findChild<QWidget *>(surface);
+        QVERIFY(tabTo(answer));
+        const QList<Qt::Key> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Space};
+        for (int attempt = 1; attempt <= int(keys.size()); ++attempt) {
+            QTest::keyClick(answer, keys[attempt - 1]);
+            QCOMPARE(int(window.state().intents), attempt);
+            QCOMPARE(window.txtpunts->text(), QStringLiteral("-410 punts"));
+        }
+        const auto fourth = testsupport::closingBoxes([&] { QTest::keyClick(answer, Qt::Key_Space); });
+        QCOMPARE(fourth.size(), 1);
+        QCOMPARE(fourth[0].text, fourthWarning);
+        QCOMPARE(int(window.state().intents), 4);
+    }
+
     void focusIsMarkedOnPictureButtons()
     {
         bench::Form1 window;
-        showActive(window);
+        QVERIFY(showActive(window));
         toolkit::Button *tin = window.cmdTinta[2]; // black face: the mark must be light
         const QImage without = tin->grab().toImage();
         tin->setFocus(Qt::TabFocusReason);
@@ -118,10 +175,31 @@ private slots:
         QVERIFY(marked > 10);
     }
 
+    // The answer surfaces show where the focus is: a dotted line just
+    // inside the edge, light on the black frame, dark on the grey sample.
+    void focusIsMarkedOnTheAnswerSurfaces()
+    {
+        exercises::Form1 window;
+        QVERIFY(showActive(window));
+        testsupport::closingBoxes([&] { window.mnuNivell1->trigger(); });
+        QVERIFY(showActive(window));
+        for (QWidget *surface : {static_cast<QWidget *>(window.Finestra), static_cast<QWidget *>(window.mostra)}) {
+            window.vermell->setFocus(Qt::TabFocusReason);
+            const QImage without = surface->grab().toImage();
+            surface->setFocus(Qt::TabFocusReason);
+            const QImage with = surface->grab().toImage();
+            int marked = 0; // rows where the left edge changed
+            for (int y = 3; y < with.height() - 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    marked += with.pixelColor(x, y) != without.pixelColor(x, y);
+            QVERIFY2(marked > 10, qPrintable(surface->objectName()));
+        }
+    }
+
     void spaceClicksTheFocusedButton()
     {
         bench::Form1 window;
-        showActive(window);
+        QVERIFY(showActive(window));
         window.cmdLlum[1]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.cmdLlum[1], Qt::Key_Space);
         QCOMPARE(window.state().llums, 2);
