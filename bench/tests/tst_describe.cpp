@@ -91,6 +91,11 @@ private slots:
             << QStringList{"tin0", "tin1", "paint", "white", "down"} << kReflected
             << "hi arriba llum rosa (255, 128, 128)" << "paper rosa (255, 128, 128)"
             << "mescla rosa (255, 128, 128), 2 porcions de 10";
+        QTest::newRow("dim light off a nearly black paper")
+            << QStringList{"tin1", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "paint",
+                           "white", "down"}
+            << kReflected << "hi arriba llum molt fosca (25, 25, 25)" << "paper negre (25, 25, 25)"
+            << "mescla negra (25, 25, 25), 10 porcions de 10";
         QTest::newRow("analysis through magenta") << QStringList{"white", "filter4", "analysis"} << kStraightLines
                                                   << "hi arriba llum magenta (255, 0, 255)" << white << empty;
         QTest::newRow("after BORRA TOT") << QStringList{"white", "tin5", "clear"} << kStraight << none << white

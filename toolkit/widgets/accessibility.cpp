@@ -12,7 +12,7 @@
 namespace toolkit {
 namespace {
 
-// A control as its kind shows it; with a click handler it can be pressed.
+// A control as its kind shows it; one with a click handler can be pressed.
 class ControlFace : public QAccessibleWidget {
 public:
     ControlFace(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -50,11 +50,6 @@ private:
     }
 };
 
-class NotificationFace : public QAccessibleWidget {
-public:
-    explicit NotificationFace(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
-};
-
 QAccessibleInterface *faceOf(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -67,7 +62,7 @@ QAccessibleInterface *faceOf(const QString &, QObject *object)
     if (qobject_cast<PictureBox *>(object) || qobject_cast<Shape *>(object))
         return new ControlFace(widget, QAccessible::Graphic);
     if (qobject_cast<Announcer *>(object))
-        return new NotificationFace(widget);
+        return new ControlFace(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -86,7 +81,6 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     installAccessibility();
     setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();

@@ -6,8 +6,6 @@
 
 namespace toolkit {
 
-Clickable::Clickable(QWidget *parent) : QWidget(parent) {}
-
 bool Clickable::hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&Clickable::Click)); }
 
 // Whatever can be clicked can be reached from the keyboard.

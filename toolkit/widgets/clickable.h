@@ -14,7 +14,7 @@ namespace toolkit {
 class Clickable : public QWidget {
     Q_OBJECT
 public:
-    explicit Clickable(QWidget *parent = nullptr);
+    using QWidget::QWidget;
 
     // Whether anything handles its clicks.
     bool hasClickHandler() const;
