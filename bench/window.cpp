@@ -11,6 +11,7 @@
 #include "widgets/shape.h"
 #include "widgets/surface.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -51,11 +52,15 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     toolkit::setTabOrder(controls_, benchTabOrder());
     findControls();
     announcer = new toolkit::Announcer(this);
+    describeWhatIsShown();
+    QAccessible::installActivationObserver(this);
     resize(designedSize());
 
     Form_Load();
     connectHandlers(); // after start-up, so that no handler runs for the start values
 }
+
+Form1::~Form1() { QAccessible::removeActivationObserver(this); }
 
 QSize Form1::designedSize() const
 {
@@ -147,25 +152,37 @@ void Form1::Form_Load()
     explica(0);
 }
 
+// Each description is worked out from the state whenever it is read.
+void Form1::describeWhatIsShown()
+{
+    toolkit::describeBy(Picture1, [this] { return eyeDescription(estat); });
+    toolkit::describeBy(shpPaper, [this] { return paperDescription(estat); });
+    toolkit::describeBy(shpMescla, [this] { return potDescription(estat); });
+    told = {{{Ull, Picture1, {}}, {Paper, shpPaper, {}}, {Pot, shpMescla, {}}}};
+}
+
+void Form1::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        explica(0);
+}
+
 // What was asked is said first, then whatever else changed with it.
 void Form1::explica(unsigned asked)
 {
-    const struct {
-        Shown shown;
-        QWidget *control;
-        QString description;
-    } shows[] = {
-        {Ull, Picture1, eyeDescription(estat)},
-        {Paper, shpPaper, paperDescription(estat)},
-        {Pot, shpMescla, potDescription(estat)},
-    };
+    if (!toolkit::screenReaderListens())
+        return;
     QStringList said, alsoChanged;
-    for (const auto &show : shows) {
+    for (Told &show : told) {
+        const QString now = QAccessible::queryAccessibleInterface(show.control)->text(QAccessible::Description);
+        const bool changed = show.description && now != *show.description;
         if (asked & show.shown)
-            said << show.description;
-        else if (show.control->accessibleDescription() != show.description)
-            alsoChanged << show.description;
-        show.control->setAccessibleDescription(show.description);
+            said << now;
+        else if (changed)
+            alsoChanged << now;
+        if (changed)
+            toolkit::descriptionChanged(show.control);
+        show.description = now;
     }
     if (asked != 0)
         announcer->announce((said + alsoChanged).join(QStringLiteral("; ")));

@@ -3,10 +3,12 @@
 #include "state.h"
 #include "widgets/layout.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -28,10 +30,11 @@ inline constexpr char kProgramTitle[] = "prismaria2"; // caption of every messag
 inline constexpr char kWindowTitle[] = "Prismaria 2";
 
 // The bench window: owns the state, the controls and their handlers.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
     const BenchState &state() const { return estat; }
     toolkit::KeptSurface &surface() const { return *drawing; }
@@ -83,8 +86,11 @@ private:
 
     // What the eye, the paper and the pot show, told to a screen reader.
     enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
-    // Describes all three as they are now, and says aloud those asked for
-    // and any other that changed.
+    void describeWhatIsShown();
+    // A screen reader that starts listening is told of changes from then on.
+    void accessibilityActiveChanged(bool active) override;
+    // Tells a listening screen reader which of the three changed, and says
+    // aloud those asked for and any other that changed.
     void explica(unsigned asked);
 
     void cmdAnalisi_Click();
@@ -106,6 +112,12 @@ private:
     BenchState estat{}; // zero-filled; Form_Load gives the start values
     toolkit::KeptSurface *drawing = nullptr;
     toolkit::Announcer *announcer = nullptr;
+    struct Told {
+        Shown shown;
+        QWidget *control;
+        std::optional<QString> description; // as a screen reader was last told it
+    };
+    std::array<Told, 3> told{};
     toolkit::Controls controls_;
 };
 

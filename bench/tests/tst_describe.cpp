@@ -68,6 +68,9 @@ const QList<QPointF> kReflected{{12280, 3250}}; // nine tenths of the way from t
 class TestDescribe : public QObject {
     Q_OBJECT
 private slots:
+    // What is said is worked out only while a screen reader listens.
+    void initTestCase() { toolkit::standInForScreenReader(true); }
+
     // The eye's, the paper's and the pot's descriptions, and the eye's
     // agrees with the colour of the ray drawn where it reaches the eye.
     void descriptionsFollowWhatIsShown_data()

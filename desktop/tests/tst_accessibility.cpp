@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -216,6 +217,8 @@ private slots:
     // same score.
     void resultsAreShownAsNotifications()
     {
+        toolkit::standInForScreenReader(true);
+        const auto cleanup = qScopeGuard([] { toolkit::standInForScreenReader(false); });
         bench::Form1 bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));

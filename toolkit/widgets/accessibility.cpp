@@ -12,6 +12,27 @@
 namespace toolkit {
 namespace {
 
+bool standIn = false; // a test stands in for a screen reader
+
+// What describes a control, kept as a child of it.
+class Describer : public QObject {
+    Q_OBJECT
+public:
+    Describer(QWidget *control, std::function<QString()> describe)
+        : QObject(control), describe_(std::move(describe))
+    {
+    }
+    QString describe() const { return describe_(); }
+
+private:
+    std::function<QString()> describe_;
+};
+
+const Describer *describerOf(const QWidget *control)
+{
+    return control->findChild<const Describer *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 // A control as its kind shows it; one with a click handler can be pressed.
 class ControlFace : public QAccessibleWidget {
 public:
@@ -33,6 +54,14 @@ public:
             QMetaObject::invokeMethod(static_cast<Clickable *>(widget()), &Clickable::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            if (const Describer *describer = describerOf(widget()))
+                return describer->describe();
+        return QAccessibleWidget::text(kind);
     }
 
     QStringList keyBindingsForAction(const QString &action) const override
@@ -77,6 +106,21 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
+bool screenReaderListens() { return standIn || QAccessible::isActive(); }
+
+void standInForScreenReader(bool standing) { standIn = standing; }
+
+void describeBy(QWidget *control, std::function<QString()> describe)
+{
+    new Describer(control, std::move(describe));
+}
+
+void descriptionChanged(QWidget *control)
+{
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     installAccessibility();
@@ -87,12 +131,17 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 }
 
 // A screen reader speaks a notification when it comes into sight; hidden
-// and shown again it speaks again, even the same text.
+// and shown again it speaks again, even the same text. (Showing a widget has
+// its window lay itself out again: a cost worth paying only for a listener.)
 void Announcer::announce(const QString &text)
 {
+    if (!screenReaderListens())
+        return;
     setAccessibleName(text);
     hide();
     show();
 }
 
 } // namespace toolkit
+
+#include "accessibility.moc"

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace toolkit {
 
 // Tells a screen reader what the toolkit's own controls are: captions are
@@ -10,6 +12,18 @@ namespace toolkit {
 // whatever has a click handler offers a press action that clicks it.
 // Installed once; building a window's controls installs it.
 void installAccessibility();
+
+// Whether a screen reader listens: only then is it worth working out, as
+// things change, what to tell it. Tests, which run without one, can stand
+// in for one.
+bool screenReaderListens();
+void standInForScreenReader(bool standing);
+
+// Describes a control from what it shows at the moment a screen reader asks,
+// so that the description costs nothing until then and is never stale.
+void describeBy(QWidget *control, std::function<QString()> describe);
+// Tells a listening screen reader that the control's description changed.
+void descriptionChanged(QWidget *control);
 
 // A line a screen reader speaks at once, wherever the focus is: the result
 // of what the user just did. Each announcement shows the notification
@@ -19,6 +33,7 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget *parent);
 
+    // Says the text, if a screen reader listens.
     void announce(const QString &text);
     // What it said last.
     QString said() const { return accessibleName(); }

@@ -153,10 +153,11 @@ def level_one(path, orca):
         print(f"ok: the level's message: {message!r}")
         key("Return")
         print(f"ok: the sample: {tab_until(orca, r'^quadre de mostra')!r}")
-        since = orca.mark()
-        key("space")
-        score = orca.wait_to_say(r"-?\d+ punts", since)
-        print(f"ok: the score: {score!r}")
+        for attempt in (1, 2):  # the same score is said again
+            since = orca.mark()
+            key("space")
+            score = orca.wait_to_say(r"-?\d+ punts", since)
+            print(f"ok: the score, attempt {attempt}: {score!r}")
     finally:
         program.terminate()
         program.wait()
