@@ -9,12 +9,20 @@ void Form1::cmdfiltre_Click(std::int16_t Index)
 {
     cmdForaFiltres->show();
     if (estat.nfiltres == kSlots) {
-        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"));
-        estat.nfiltres = kSlots - 1;
         // The new filter replaces the third one outright, so that the slot
         // blocks just what the bar's colour shows.
-        openSlot(estat, estat.nfiltres);
+        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"), [this, Index] {
+            estat.nfiltres = kSlots - 1;
+            openSlot(estat, estat.nfiltres);
+            posafiltre(Index);
+        });
+        return;
     }
+    posafiltre(Index);
+}
+
+void Form1::posafiltre(std::int16_t Index)
+{
     const std::int16_t slot = estat.nfiltres;
     placeFilter(estat, Index);
     shpFiltre[slot]->setBackColor(kFilters[Index].colour);

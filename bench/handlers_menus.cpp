@@ -21,7 +21,10 @@ const char kAboutText[] =
 
 } // namespace
 
-void Form1::avisa(const QString &text) { toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text); }
+void Form1::avisa(const QString &text, std::function<void()> then)
+{
+    toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, std::move(then));
+}
 
 void Form1::mnuComFunciona_Click() { avisa(QString::fromUtf8(kHelpText)); }
 

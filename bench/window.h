@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -82,7 +83,8 @@ private:
     void buidamescla();
     void dibuixaraig();
     void repintafiltres();
-    void avisa(const QString &text); // a modal notice with the program's title
+    // A notice with the program's title; what follows it runs once it is closed.
+    void avisa(const QString &text, std::function<void()> then = {});
 
     // What the eye, the paper and the pot show, told to a screen reader.
     enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
@@ -100,6 +102,7 @@ private:
     void cmdBlanca_Click();
     void cmdTorna_Click();
     void cmdfiltre_Click(std::int16_t Index);
+    void posafiltre(std::int16_t Index); // the filter into the next slot
     void cmdForaFiltres_Click();
     void cmdTinta_Click(std::int16_t Index);
     void cmdBuidaPot_Click();

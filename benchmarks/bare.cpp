@@ -98,10 +98,12 @@ QPushButton *BareWindow::addButton(const QRect &place, const QString &caption)
 QAction *BareWindow::addNoticeItem(const QString &title, const QString &text)
 {
     QAction *item = menuBar()->actions().first()->menu()->addAction(title);
+    // Opened as Qt opens a box modal to its window, freed when closed.
     connect(item, &QAction::triggered, this, [this, title, text] {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        auto *box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
     });
     return item;
 }

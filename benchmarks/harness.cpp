@@ -25,6 +25,14 @@ void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // A message box stays open after the handler that opened it returns;
+    // a box closer shuts it, and what follows it runs, in later events.
+    for (;;) {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void showPainted(QWidget &window, bool maximised)

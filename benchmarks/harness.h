@@ -12,7 +12,8 @@ class QWidget;
 namespace colourbench {
 
 // Delivers everything pending: window-system events, posted events and the
-// repaints they ask for, so that what changed is on the screen.
+// repaints they ask for, so that what changed is on the screen; with a box
+// closer at work, until no message box is open.
 void settle();
 
 // Shows a window (maximised when asked) and returns once it has been exposed

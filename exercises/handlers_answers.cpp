@@ -9,11 +9,18 @@ namespace exercises {
 void Form1::mostra_Click()
 {
     countAttempt(estat);
-    if (estat.intents == kWarnAt)
-        avisa(QStringLiteral("només et queda un altre intent"));
+    if (estat.intents == kWarnAt) {
+        avisa(QStringLiteral("només et queda un altre intent"), [this] { respostamostra(); });
+        return;
+    }
+    respostamostra();
+}
+
+void Form1::respostamostra()
+{
     if (estat.intents > kAttempts) {
-        avisa(QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"));
-        txtpunts->setText(QStringLiteral("########"));
+        avisa(QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"),
+              [this] { txtpunts->setText(QStringLiteral("########")); });
         return;
     }
     if (estat.clicmostra)
@@ -25,11 +32,17 @@ void Form1::mostra_Click()
 void Form1::Finestra_Click()
 {
     countAttempt(estat);
-    if (estat.intents == kWarnAt)
-        avisa(QStringLiteral("ja portes 4 intents"));
+    if (estat.intents == kWarnAt) {
+        avisa(QStringLiteral("ja portes 4 intents"), [this] { respostafinestra(); });
+        return;
+    }
+    respostafinestra();
+}
+
+void Form1::respostafinestra()
+{
     if (estat.intents > kAttempts) {
-        avisa(QStringLiteral("ja no et queden intents"));
-        txtpunts->setText(QStringLiteral("##########"));
+        avisa(QStringLiteral("ja no et queden intents"), [this] { txtpunts->setText(QStringLiteral("##########")); });
         return;
     }
     if (estat.clicfinestra)

@@ -22,6 +22,7 @@ struct Form1::Level {
     const char *message;
 };
 
+// The level's table row is a constant that outlives its message box.
 void Form1::comencanivell(const Level &level)
 {
     // Every level stops a running timer first, so that the sample of a new
@@ -42,13 +43,14 @@ void Form1::comencanivell(const Level &level)
         marc1->hide();
         marc2->hide();
     }
-    avisa(QString::fromUtf8(level.message));
-    estat.intents = 0;
-    if (level.memory)
-        Timer1->setInterval(kMemoryMilliseconds);
-    estat.clicmostra = level.clicmostra;
-    estat.clicfinestra = level.clicfinestra;
-    estat.complementari = level.complementari;
+    avisa(QString::fromUtf8(level.message), [this, &level] {
+        estat.intents = 0;
+        if (level.memory)
+            Timer1->setInterval(kMemoryMilliseconds);
+        estat.clicmostra = level.clicmostra;
+        estat.clicfinestra = level.clicfinestra;
+        estat.complementari = level.complementari;
+    });
 }
 
 void Form1::mnuNivell1_Click()

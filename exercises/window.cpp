@@ -104,7 +104,10 @@ void Form1::connectHandlers()
     connect(mnuDificil, &QAction::triggered, this, &Form1::mnuDificil_Click);
 }
 
-void Form1::avisa(const QString &text) { toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text); }
+void Form1::avisa(const QString &text, std::function<void()> then)
+{
+    toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, std::move(then));
+}
 
 void Form1::Form_Load()
 {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -71,7 +72,8 @@ private:
     void buildMenus();
     void findControls();
     void connectHandlers();
-    void avisa(const QString &text); // a modal notice with the program's title
+    // A notice with the program's title; what follows it runs once it is closed.
+    void avisa(const QString &text, std::function<void()> then = {});
 
     void Form_Load();
     void barreja(); // the frame shows the mixture of the three bars
@@ -88,6 +90,10 @@ private:
 
     void mostra_Click();
     void Finestra_Click();
+    // An answer once its attempt is counted (and warned of): refused after
+    // the fifth, else scored as the level asks.
+    void respostamostra();
+    void respostafinestra();
     void puntua(bool complement); // scores the bars and shows the score
 
     void triadificultat(QAction *chosen, const Difficulty &difficulty);

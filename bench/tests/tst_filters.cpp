@@ -93,6 +93,28 @@ private slots:
         QCOMPARE(b.middle(3200, 3000, 3400, 3000), QColor(255, 255, 0));
     }
 
+    // The fourth filter goes in once its notice is closed, not before: while
+    // the notice shows, the third slot and the ray are as they were.
+    void fourthFilterWaitsForItsNotice()
+    {
+        Bench b;
+        b.white();
+        for (int kind : {Groc, Groc, Cian})
+            b.filter(kind);
+        QList<bool> asBefore;
+        testsupport::BoxWatch watch;
+        watch.whileOpen = [&](const testsupport::SeenBox &) {
+            asBefore << (b.window.state().tipusfiltre[2] == Cian && b.window.state().nfiltres == 3
+                         && b.window.shpFiltre[2]->BackColor() == toolkit::kCyan
+                         && b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
+        };
+        const auto boxes = testsupport::closingBoxes([&] { b.click(b.window.cmdfiltre[Magenta]); }, watch);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(asBefore, QList<bool>{true});
+        QCOMPARE(b.window.state().tipusfiltre[2], Magenta);
+        QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(255, 0, 0));
+    }
+
     void fourthFilterWithoutLightOnlyWarns()
     {
         Bench b;

@@ -105,6 +105,52 @@ private slots:
         QCOMPARE(int(seen.size()), values.size()); // and every value turns up
     }
 
+    // A level's target and sample show with its message; the attempts,
+    // the flags and the memory level's count start once it is closed.
+    void whatFollowsTheMessageWaitsForIt_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("clicmostra");
+        QTest::addColumn<bool>("clicfinestra");
+        QTest::addColumn<int>("timer");
+        QTest::newRow("1") << 1 << true << false << 0;
+        QTest::newRow("3") << 3 << false << true << 5000;
+    }
+    void whatFollowsTheMessageWaitsForIt()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, clicmostra);
+        QFETCH(bool, clicfinestra);
+        QFETCH(int, timer);
+        Quiz quiz({0.99f});
+        for (int click = 0; click < 3; ++click)
+            quiz.click(quiz.window.Finestra, QPoint(5, 5));
+        struct Seen {
+            bool sampleShown;
+            int intents;
+            bool clicmostra, clicfinestra;
+            int timer;
+        };
+        QList<Seen> whileOpen;
+        testsupport::BoxWatch watch;
+        watch.whileOpen = [&](const testsupport::SeenBox &) {
+            const auto &s = quiz.window.state();
+            whileOpen << Seen{quiz.window.mostra->isVisible() && sampleColour(quiz) == QColor(Qt::white), s.intents,
+                              s.clicmostra, s.clicfinestra, quiz.window.Timer1->Interval()};
+        };
+        QCOMPARE(testsupport::closingBoxes([&] { levelItem(quiz, level)->trigger(); }, watch).size(), 1);
+        QCOMPARE(whileOpen.size(), 1);
+        QVERIFY(whileOpen[0].sampleShown);
+        QCOMPARE(whileOpen[0].intents, 3);
+        QVERIFY(!whileOpen[0].clicmostra && !whileOpen[0].clicfinestra);
+        QCOMPARE(whileOpen[0].timer, 0);
+        const auto &s = quiz.window.state();
+        QCOMPARE(int(s.intents), 0);
+        QCOMPARE(s.clicmostra, clicmostra);
+        QCOMPARE(s.clicfinestra, clicfinestra);
+        QCOMPARE(quiz.window.Timer1->Interval(), timer);
+    }
+
     void levelTableFlagsAndFrames_data()
     {
         QTest::addColumn<int>("level");

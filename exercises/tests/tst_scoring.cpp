@@ -156,6 +156,29 @@ private slots:
         QCOMPARE(quiz.window.txtpunts->text(), signs); // until a later score replaces them
     }
 
+    // The fourth answer is scored once its warning is closed, and the sixth
+    // shows its signs once its refusal is: while each box shows, the score
+    // box still shows the answer before.
+    void answersFollowTheirWarnings()
+    {
+        Quiz quiz(drawsFor(255, 0, 0));
+        quiz.level(quiz.window.mnuNivell1);
+        for (int attempt = 1; attempt <= 3; ++attempt)
+            quiz.click(quiz.window.mostra);
+        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("-155 punts"));
+        quiz.setBars(255, 0, 0);
+        QStringList shownWhileOpen;
+        testsupport::BoxWatch watch;
+        watch.whileOpen = [&](const testsupport::SeenBox &) { shownWhileOpen << quiz.window.txtpunts->text(); };
+        const auto answer = [&] { return testsupport::closingBoxes([&] { quiz.click(quiz.window.mostra); }, watch); };
+        QCOMPARE(answer().size(), 1);
+        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral(" 100 punts"));
+        QCOMPARE(answer().size(), 0);
+        QCOMPARE(answer().size(), 1);
+        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("########"));
+        QCOMPARE(shownWhileOpen, (QStringList{"-155 punts", " 100 punts"}));
+    }
+
     // A double-click, as the system delivers it, is one attempt on either
     // surface: its second press is not another click.
     void doubleClickIsOneAttempt()

@@ -10,14 +10,24 @@ namespace testsupport {
 
 QList<SeenBox> closingBoxes(const std::function<void()> &action) { return closingBoxes(action, BoxWatch{}); }
 
+namespace {
+
+QMessageBox *openBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box && box->isVisible() ? box : nullptr;
+}
+
+} // namespace
+
 QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch)
 {
     QList<SeenBox> seen;
     QTimer poll;
     poll.setInterval(watch.pollMilliseconds);
     QObject::connect(&poll, &QTimer::timeout, [&seen, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        QMessageBox *box = openBox();
+        if (!box)
             return;
         SeenBox shown{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton *button : box->buttons())
@@ -33,6 +43,8 @@ QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch 
     });
     poll.start();
     action();
+    while (openBox())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     poll.stop();
     return seen;
 }

@@ -28,7 +28,9 @@ struct BoxWatch {
 inline constexpr int kAtOnce = 0;
 
 // Runs the action, and closes every modal message box that it opens by
-// clicking its OK button, after reading what the box shows.
+// clicking its OK button, after reading what the box shows; a box that the
+// action left open when it returned, and any that follow from closing it,
+// are closed before this returns.
 QList<SeenBox> closingBoxes(const std::function<void()> &action);
 QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch);
 
