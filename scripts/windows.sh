@@ -5,7 +5,8 @@
 #   bash scripts/windows.sh            all of the below, in order
 #   bash scripts/windows.sh qt         Qt for Windows only (built once, cached)
 #   bash scripts/windows.sh build      cross-builds both programs and the tests
-#   bash scripts/windows.sh test       runs the tests under Wine
+#   bash scripts/windows.sh test [CTEST OPTIONS]
+#                                      runs the tests under Wine
 #   bash scripts/windows.sh zip        makes the zip
 #   bash scripts/windows.sh shots      screenshots of both windows from the
 #                                      unzipped folder under Wine; with
@@ -33,7 +34,7 @@ svg_tarball="$root/../shared/third_party/$QT_SVG_TARBALL_NAME"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
 packages=(cmake ninja-build g++ dpkg-dev xz-utils zip
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-          g++-mingw-w64-x86-64-posix wine64 xvfb openbox xdotool imagemagick)
+          g++-mingw-w64-x86-64-posix wine wine64 xvfb openbox xdotool imagemagick)
 
 install_missing() {
     local missing=()
@@ -112,7 +113,9 @@ build_project() {
 
 objdump_tool=$target-objdump
 runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-qt_plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll iconengines/qsvgicon.dll)
+# The programs draw in Qt's own Fusion style (windows/debian_look.cpp), so no
+# style plugin; the bench's window icon is an SVG.
+qt_plugins=(platforms/qwindows.dll iconengines/qsvgicon.dll)
 test_plugins=(platforms/qoffscreen.dll) # the tests' platform
 translation=/usr/share/qt6/translations/qtbase_ca.qm
 fonts=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
@@ -185,7 +188,13 @@ start_display() {
     DISPLAY=":$(head -n 1 "$number")"
     export DISPLAY
     export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init 2>/dev/null
+    # Wine's server and services up before the first test, not raced by two.
+    wineserver -p
+    wineboot --init 2>/dev/null
+    # A program that crashes ends at once, failing its test, instead of
+    # waiting in Wine's debugger until the test times out.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f \
+        >/dev/null 2>&1 </dev/null
 }
 
 stop_display() {
@@ -198,7 +207,7 @@ run_tests() {
     stage_runtime "$cross/bin" "${qt_plugins[@]}" "${test_plugins[@]}"
     start_display
     local started=$SECONDS status=0
-    ctest --test-dir "$cross" --output-on-failure --parallel "$jobs" -LE soak || status=$?
+    ctest --test-dir "$cross" --output-on-failure --parallel "$jobs" -LE soak "$@" || status=$?
     echo "Tests under Wine: $(( SECONDS - started )) s"
     stop_display
     return $status
@@ -310,7 +319,8 @@ build)
     build_project
     ;;
 test)
-    run_tests
+    shift
+    run_tests "$@"
     ;;
 zip)
     make_zip

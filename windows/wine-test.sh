@@ -7,6 +7,13 @@
 set -u
 program=$1
 shift
+
+# Wine keeps the host's QT_ variables from Windows programs and passes
+# WINEQT_ ones on under their QT_ names: the tests' QT_QPA_PLATFORM=offscreen
+# goes through that way.
+for name in $(compgen -e); do
+    case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
 case $(basename "$program") in
 tst_*)
     log=$(mktemp --suffix=.txt)

@@ -1,8 +1,10 @@
-// Both windows were laid out with DejaVu Sans at 9 points, the font Qt
-// gives them on Debian, and the bench's pictures write their words in
-// DejaVu Sans Bold. Windows, and Wine, would give their own message font in
-// its place, at sizes that clip or wrap the captions; so the Windows
-// programs take the DejaVu Sans shipped beside them (fonts/) for every
+// Both windows were laid out on Debian, where Qt draws them in its Fusion
+// style with DejaVu Sans at 9 points, and the bench's pictures write their
+// words in DejaVu Sans Bold. On Windows, and under Wine, Qt would take the
+// system's style and message font instead: other sizes that clip or wrap
+// the captions, and a menu bar one pixel taller than it says, which takes
+// that pixel from the bench's drawing. So the Windows programs take the
+// same style and the DejaVu Sans shipped beside them (fonts/), for every
 // widget, menus and boxes included. Linked into the Windows programs only.
 #include <QApplication>
 #include <QDir>
@@ -13,18 +15,20 @@ namespace {
 constexpr int kLayoutPoints = 9;
 constexpr char kFontFolder[] = "fonts";
 constexpr char kLayoutFamily[] = "DejaVu Sans";
+constexpr char kLayoutStyle[] = "Fusion";
 
-// The system's fonts for menus and boxes are taken up when the application
-// object is made, unless it is told beforehand not to; this runs before main.
-const bool kWithoutSystemFonts = [] {
+// The system's fonts and colours are taken up when the application object
+// is made, unless it is told beforehand not to; this runs before main.
+const bool kWithoutSystemLook = [] {
     QGuiApplication::setDesktopSettingsAware(false);
     return true;
 }();
 
 // Runs inside the application object's constructor, once the platform's
 // font database is there and before any window.
-void useShippedFont()
+void useDebianLook()
 {
+    QApplication::setStyle(QLatin1String(kLayoutStyle));
     const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFontFolder));
     bool found = false;
     for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
@@ -37,4 +41,4 @@ void useShippedFont()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(useShippedFont)
+Q_COREAPP_STARTUP_FUNCTION(useDebianLook)
