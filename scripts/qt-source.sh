@@ -36,10 +36,10 @@ qt_fetch_base() {
     local work
     work=$(mktemp -d)
     chmod 755 "$work" # apt downloads as its own unprivileged user
-    mkdir -p "$work/lists/partial"
+    mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
     sed 's/^Types: deb$/Types: deb-src/' "$QT_DEBIAN_SOURCES" > "$work/deb-src.sources"
     local apt_options=(-o "Dir::Etc::sourcelist=$work/deb-src.sources" -o Dir::Etc::sourceparts=-
-                       -o "Dir::State::Lists=$work/lists")
+                       -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache")
     apt-get "${apt_options[@]}" update -qq
     # The very version of the host tools, so that both halves agree.
     local version

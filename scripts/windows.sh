@@ -30,7 +30,9 @@ host_tools="$build/host"
 shots="$build/screenshots"
 screen=1280x1024x24
 toolchain="$root/windows/toolchain-mingw-w64.cmake"
-svg_tarball="$root/../shared/third_party/$QT_SVG_TARBALL_NAME"
+# Where the project's shared folder lies beside the checkout; needed only
+# while Qt is built.
+svg_tarball="${QT_SVG_TARBALL:-$root/../shared/third_party/$QT_SVG_TARBALL_NAME}"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
 packages=(cmake ninja-build g++ dpkg-dev xz-utils zip
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
@@ -228,8 +230,9 @@ make_zip() {
     rm -rf "$build/zip"
     mkdir -p "$folder/llicencies"
     cp "$cross/bin/prismaria2.exe" "$cross/bin/tintquiz2.exe" "$folder/"
-    "$target-strip" "$folder"/*.exe
     stage_runtime "$folder" "${qt_plugins[@]}"
+    # Debian's MinGW runtime and our Qt carry symbols that only a debugger needs.
+    find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
     # Notepad reads it best with Windows' line ends and a byte-order mark.
     { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/LLEGIU-ME.txt"; } > "$folder/LLEGIU-ME.txt"
     cp /usr/share/common-licenses/GPL-3 "$folder/llicencies/Prismaria-GPL-3.txt"
