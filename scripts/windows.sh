@@ -191,6 +191,7 @@ start_display() {
     export DISPLAY
     export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # Wine's server and services up before the first test, not raced by two.
+    mkdir -p "$WINEPREFIX"
     wineserver -p
     wineboot --init 2>/dev/null
     # A program that crashes ends at once, failing its test, instead of
