@@ -1,0 +1,347 @@
+#!/usr/bin/env bash
+# Builds both programs for 64-bit Windows on a Debian 12 machine, tests them
+# under Wine and packs them into a zip that runs where it is unzipped:
+#
+#   bash scripts/windows.sh            all of the below, in order
+#   bash scripts/windows.sh qt         Qt for Windows only (built once, cached)
+#   bash scripts/windows.sh build      cross-builds both programs and the tests
+#   bash scripts/windows.sh test [CTEST OPTIONS]
+#                                      runs the tests under Wine
+#   bash scripts/windows.sh zip        makes the zip
+#   bash scripts/windows.sh shots      screenshots of both windows from the
+#                                      unzipped folder under Wine; with
+#                                      LINUX_BUILD=<build folder>, of the
+#                                      Linux programs too, to compare
+#
+# Qt for Windows is built from source once and cached under
+# ~/.cache/prismaria (see scripts/qt-source.sh); everything else goes to
+# build-windows/.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/qt-source.sh
+. "$root/scripts/qt-source.sh"
+
+target=x86_64-w64-mingw32
+jobs=$(nproc)
+build="$root/build-windows"
+cross="$build/cross"
+host_tools="$build/host"
+shots="$build/screenshots"
+screen=1280x1024x24
+toolchain="$root/windows/toolchain-mingw-w64.cmake"
+# Where the project's shared folder lies beside the checkout; needed only
+# while Qt is built.
+svg_tarball="${QT_SVG_TARBALL:-$root/../shared/third_party/$QT_SVG_TARBALL_NAME}"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
+packages=(cmake ninja-build g++ dpkg-dev xz-utils zip
+          qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+          g++-mingw-w64-x86-64-posix wine wine64 xvfb openbox xdotool imagemagick)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Only what the programs use: widgets, painting, SVG. OpenGL off takes
+# dynamicgl with it (the Windows platform plugin of 6.4.2 does not compile
+# otherwise); Debian's source has no wintab.h, hence tabletevent off. The
+# third-party libraries are Qt's bundled ones.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+)
+qt_prefix=$(qt_cache_dir "$target" "${qt_options[@]}" "$(sha256sum < "$toolchain")" "$QT_SVG_SHA256")
+qt_sources="${XDG_CACHE_HOME:-$HOME/.cache}/prismaria/src-$QT_VERSION"
+
+# Qt for Windows: qtbase, then QtSvg against it, installed into the cache
+# folder; a stamp marks a finished build, so an interrupted one starts over.
+build_qt() {
+    [ -f "$qt_prefix/.complete" ] && { echo "Qt for Windows: $qt_prefix (cached)"; return 0; }
+    local started=$SECONDS
+    local work="$qt_prefix.build"
+    qt_fetch_base "$qt_sources/qtbase"
+    qt_unpack_svg "$qt_sources/qtsvg" "$svg_tarball"
+    rm -rf "$work" "$qt_prefix"
+    cmake -G Ninja -S "$qt_sources/qtbase" -B "$work/qtbase" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        "${qt_options[@]}"
+    cmake --build "$work/qtbase" --parallel "$jobs"
+    cmake --install "$work/qtbase"
+    cmake -G Ninja -S "$qt_sources/qtsvg" -B "$work/qtsvg" \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    cmake --build "$work/qtsvg" --parallel "$jobs"
+    cmake --install "$work/qtsvg"
+    cp -r "$qt_sources/qtbase/LICENSES" "$qt_prefix/LICENSES"
+    rm -rf "$work"
+    touch "$qt_prefix/.complete"
+    echo "Qt for Windows built in $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s: $qt_prefix"
+}
+
+# The build machine's icon tools, then both programs and the tests for
+# Windows; the tests run through windows/wine-test.sh.
+build_project() {
+    local started=$SECONDS
+    cmake -G Ninja -S "$root/windows/host" -B "$host_tools" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$host_tools" --parallel "$jobs"
+    cmake -G Ninja -S "$root" -B "$cross" \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DPRISMARIA_BENCHMARKS=OFF \
+        -DPRISMARIA_HOST_TOOLS="$host_tools" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine-test.sh"
+    cmake --build "$cross" --parallel "$jobs"
+    echo "Cross build: $(( SECONDS - started )) s"
+}
+
+# --- What a program needs beside it ---------------------------------------
+
+objdump_tool=$target-objdump
+runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# The programs draw in Qt's own Fusion style (windows/debian_look.cpp), so no
+# style plugin; the bench's window icon is an SVG.
+qt_plugins=(platforms/qwindows.dll iconengines/qsvgicon.dll)
+test_plugins=(platforms/qoffscreen.dll) # the tests' platform
+translation=/usr/share/qt6/translations/qtbase_ca.qm
+fonts=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+
+# The DLL a name stands for, among Qt's and the MinGW runtime's; none for
+# Windows' own.
+dll_path() {
+    local name=$1
+    if [ -f "$qt_prefix/bin/$name" ]; then
+        echo "$qt_prefix/bin/$name"
+    elif printf '%s\n' "${runtime_dlls[@]}" | grep -qixF "$name"; then
+        readlink -f "$("$target-g++-posix" -print-file-name="$name")"
+    fi
+}
+
+# Copies into FOLDER every DLL that the given programs and plugins load,
+# and every DLL those load in turn.
+copy_dlls() {
+    local folder=$1
+    shift
+    local queue=("$@") seen=" " file name found
+    while [ ${#queue[@]} -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        while read -r name; do
+            case $seen in *" $name "*) continue ;; esac
+            seen+="$name "
+            found=$(dll_path "$name")
+            [ -n "$found" ] || continue
+            cp "$found" "$folder/"
+            queue+=("$found")
+        done < <("$objdump_tool" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
+    done
+}
+
+# Puts beside the programs in FOLDER what they need to run: DLLs, plugins,
+# qt.conf (Qt's paths relative to the program, so that the Catalan
+# translation is found in translations/) and the fonts.
+stage_runtime() {
+    local folder=$1
+    shift
+    local plugins=("$@") plugin
+    mkdir -p "$folder/translations" "$folder/fonts"
+    for plugin in "${plugins[@]}"; do
+        mkdir -p "$folder/$(dirname "$plugin")"
+        cp "$qt_prefix/plugins/$plugin" "$folder/$plugin"
+    done
+    copy_dlls "$folder" "$folder"/*.exe "${plugins[@]/#/$folder/}"
+    printf '[Paths]\r\nPrefix = .\r\n' > "$folder/qt.conf"
+    cp "$translation" "$folder/translations/"
+    cp "${fonts[@]}" "$folder/fonts/"
+}
+
+# --- Wine on a virtual display --------------------------------------------
+
+xvfb_pid=
+# Starts Xvfb on a free display and a Wine prefix of the build's own.
+start_display() {
+    local number="$build/display-number"
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number" 2>/dev/null &
+    xvfb_pid=$!
+    trap stop_display EXIT
+    local waited=0
+    until [ -s "$number" ]; do
+        sleep 0.2
+        waited=$((waited + 1))
+        [ $waited -lt 50 ] || { echo "Xvfb did not start" >&2; return 1; }
+    done
+    DISPLAY=":$(head -n 1 "$number")"
+    export DISPLAY
+    export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine's server and services up before the first test, not raced by two.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    wineboot --init 2>/dev/null
+    # A program that crashes ends at once, failing its test, instead of
+    # waiting in Wine's debugger until the test times out.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f \
+        >/dev/null 2>&1 </dev/null
+}
+
+stop_display() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+run_tests() {
+    stage_runtime "$cross/bin" "${qt_plugins[@]}" "${test_plugins[@]}"
+    start_display
+    local started=$SECONDS status=0
+    ctest --test-dir "$cross" --output-on-failure --parallel "$jobs" -LE soak "$@" || status=$?
+    echo "Tests under Wine: $(( SECONDS - started )) s"
+    stop_display
+    return $status
+}
+
+# --- The zip --------------------------------------------------------------
+
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cross/CMakeCache.txt"
+}
+
+zip_name() { echo "prismaria-$(project_version)-windows-x64"; }
+
+make_zip() {
+    local name
+    name=$(zip_name)
+    local folder="$build/zip/$name"
+    rm -rf "$build/zip"
+    mkdir -p "$folder/llicencies"
+    cp "$cross/bin/prismaria2.exe" "$cross/bin/tintquiz2.exe" "$folder/"
+    stage_runtime "$folder" "${qt_plugins[@]}"
+    # Debian's MinGW runtime and our Qt carry symbols that only a debugger needs.
+    find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
+    # Notepad reads it best with Windows' line ends and a byte-order mark.
+    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/LLEGIU-ME.txt"; } > "$folder/LLEGIU-ME.txt"
+    cp /usr/share/common-licenses/GPL-3 "$folder/llicencies/Prismaria-GPL-3.txt"
+    cp "$qt_prefix/LICENSES/LGPL-3.0-only.txt" "$folder/llicencies/Qt-LGPL-3.0.txt"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/llicencies/DejaVu-fonts.txt"
+    (cd "$build/zip" && rm -f "$build/$name.zip" && zip -q -r -X "$build/$name.zip" "$name")
+    echo "Zip: $build/$name.zip, $(du -k "$build/$name.zip" | cut -f1) kB"
+    (cd "$build/zip" && find "$name" -type f | sort)
+}
+
+# --- Screenshots ----------------------------------------------------------
+
+# Places in the window's client area (menu bar included), in pixels.
+readonly bench_red_light="36 82"
+readonly bench_yellow_filter="252 583"
+readonly settle_seconds=2
+readonly window_wait_seconds=60
+
+# Starts a program, waits for its window by title, acts ("X Y" clicks there
+# in the window, "key:KEYS" types), takes the picture of the window, or of
+# the whole screen when it is to show a box, and ends the program.
+shoot() {
+    local picture=$1 area=$2 title=$3 program=$4
+    shift 4
+    "$program" >/dev/null 2>&1 &
+    local pid=$! window
+    window=$(timeout "$window_wait_seconds" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window" ] || { echo "no window titled $title" >&2; kill "$pid"; return 1; }
+    sleep "$settle_seconds"
+    local action
+    for action in "$@"; do
+        # shellcheck disable=SC2086 # "X Y" is two words
+        case $action in
+        key:*) xdotool windowactivate --sync "$window" key --clearmodifiers "${action#key:}" ;;
+        *) xdotool mousemove --window "$window" $action click 1 ;;
+        esac
+        sleep "$settle_seconds"
+    done
+    if [ "$area" = screen ]; then
+        import -window root "$picture"
+    else
+        import -window "$window" "$picture"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "Screenshot: $picture"
+}
+
+# The bench after "R" and the yellow filter; the exercises as they open, and
+# with the first level's box (its button reads "D'acord").
+shoot_both() {
+    local prefix=$1 bench=$2 exercises=$3
+    local bench_title="Prismaria 2" exercises_title="Mescla additiva de colors"
+    shoot "$shots/$prefix-prismaria2.png" window "$bench_title" "$bench" "$bench_red_light" "$bench_yellow_filter"
+    shoot "$shots/$prefix-tintquiz2.png" window "$exercises_title" "$exercises"
+    shoot "$shots/$prefix-tintquiz2-box.png" screen "$exercises_title" "$exercises" "key:alt+e" "key:Return"
+}
+
+take_screenshots() {
+    local folder
+    folder="$build/unzipped"
+    rm -rf "$folder" "$shots"
+    mkdir -p "$folder" "$shots"
+    unzip -q "$build/$(zip_name).zip" -d "$folder"
+    folder="$folder/$(zip_name)"
+    start_display
+    openbox >/dev/null 2>&1 &
+    local openbox_pid=$!
+    # Wine starts programs by their Windows path from the unzipped folder.
+    printf '#!/bin/sh\ncd "%s" && exec wine %s.exe\n' "$folder" prismaria2 > "$shots/prismaria2-wine"
+    printf '#!/bin/sh\ncd "%s" && exec wine %s.exe\n' "$folder" tintquiz2 > "$shots/tintquiz2-wine"
+    chmod +x "$shots"/*-wine
+    shoot_both windows "$shots/prismaria2-wine" "$shots/tintquiz2-wine"
+    if [ -n "${LINUX_BUILD:-}" ]; then
+        shoot_both linux "$LINUX_BUILD/bench/prismaria2" "$LINUX_BUILD/exercises/tintquiz2"
+    fi
+    kill "$openbox_pid" 2>/dev/null || true
+    stop_display
+}
+
+case "${1:-all}" in
+qt)
+    install_missing
+    build_qt
+    ;;
+build)
+    build_project
+    ;;
+test)
+    shift
+    run_tests "$@"
+    ;;
+zip)
+    make_zip
+    ;;
+shots)
+    take_screenshots
+    ;;
+all)
+    install_missing
+    build_qt
+    build_project
+    run_tests
+    make_zip
+    take_screenshots
+    ;;
+*)
+    echo "usage: $0 [qt|build|test|zip|shots]" >&2
+    exit 2
+    ;;
+esac

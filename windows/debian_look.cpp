@@ -1,0 +1,44 @@
+// Both windows were laid out on Debian, where Qt draws them in its Fusion
+// style with DejaVu Sans at 9 points, and the bench's pictures write their
+// words in DejaVu Sans Bold. On Windows, and under Wine, Qt would take the
+// system's style and message font instead: other sizes that clip or wrap
+// the captions, and a menu bar one pixel taller than it says, which takes
+// that pixel from the bench's drawing. So the Windows programs take the
+// same style and the DejaVu Sans shipped beside them (fonts/), for every
+// widget, menus and boxes included. Linked into the Windows programs only.
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+
+namespace {
+
+constexpr int kLayoutPoints = 9;
+constexpr char kFontFolder[] = "fonts";
+constexpr char kLayoutFamily[] = "DejaVu Sans";
+constexpr char kLayoutStyle[] = "Fusion";
+
+// The system's fonts and colours are taken up when the application object
+// is made, unless it is told beforehand not to; this runs before main.
+const bool kWithoutSystemLook = [] {
+    QGuiApplication::setDesktopSettingsAware(false);
+    return true;
+}();
+
+// Runs inside the application object's constructor, once the platform's
+// font database is there and before any window.
+void useDebianLook()
+{
+    QApplication::setStyle(QLatin1String(kLayoutStyle));
+    const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFontFolder));
+    bool found = false;
+    for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        found = found || QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kLayoutFamily));
+    }
+    if (found) // otherwise the system's font
+        QGuiApplication::setFont(QFont(QLatin1String(kLayoutFamily), kLayoutPoints));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(useDebianLook)
