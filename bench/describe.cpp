@@ -1,9 +1,9 @@
-#include "describe.h"
+#include "bench/describe.h"
 
-#include "core/colournames.h"
-#include "core/numbers.h"
-#include "ray.h"
-#include "rules.h"
+#include "toolkit/core/colournames.h"
+#include "toolkit/core/numbers.h"
+#include "bench/ray.h"
+#include "bench/rules.h"
 
 namespace bench {
 namespace {

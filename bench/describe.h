@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state.h"
+#include "bench/state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "rules.h"
-#include "window.h"
-#include "widgets/button.h"
-#include "widgets/shape.h"
+#include "bench/rules.h"
+#include "bench/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/shape.h"
 
 namespace bench {
 

@@ -1,8 +1,8 @@
-#include "rules.h"
-#include "window.h"
-#include "widgets/button.h"
-#include "widgets/shape.h"
-#include "widgets/surface.h"
+#include "bench/rules.h"
+#include "bench/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/surface.h"
 
 namespace bench {
 namespace {

@@ -1,5 +1,5 @@
-#include "window.h"
-#include "widgets/messagebox.h"
+#include "bench/window.h"
+#include "toolkit/widgets/messagebox.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "rules.h"
-#include "window.h"
-#include "widgets/shape.h"
-#include "widgets/surface.h"
+#include "bench/rules.h"
+#include "bench/window.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/surface.h"
 
 namespace bench {
 

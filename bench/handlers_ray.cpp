@@ -1,10 +1,10 @@
-#include "ray.h"
-#include "window.h"
-#include "widgets/button.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/shape.h"
-#include "widgets/surface.h"
+#include "bench/ray.h"
+#include "bench/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/surface.h"
 
 namespace bench {
 

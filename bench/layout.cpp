@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "bench/layout.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/units.h"
-#include "widgets/layout.h"
+#include "toolkit/core/units.h"
+#include "toolkit/widgets/layout.h"
 
 #include <span>
 

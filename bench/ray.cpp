@@ -1,6 +1,6 @@
-#include "ray.h"
+#include "bench/ray.h"
 
-#include "core/numbers.h"
+#include "toolkit/core/numbers.h"
 
 #include <array>
 #include <span>

@@ -1,6 +1,6 @@
-#include "rules.h"
+#include "bench/rules.h"
 
-#include "core/numbers.h"
+#include "toolkit/core/numbers.h"
 
 namespace bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "state.h"
+#include "bench/state.h"
 
 namespace bench {
 

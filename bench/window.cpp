@@ -1,15 +1,15 @@
-#include "window.h"
+#include "bench/window.h"
 
-#include "describe.h"
-#include "layout.h"
-#include "widgets/accessibility.h"
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/label.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/shape.h"
-#include "widgets/surface.h"
+#include "bench/describe.h"
+#include "bench/layout.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state.h"
-#include "widgets/layout.h"
+#include "bench/state.h"
+#include "toolkit/widgets/layout.h"
 
 #include <QAccessible>
 #include <QMainWindow>

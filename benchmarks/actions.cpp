@@ -1,14 +1,14 @@
-#include "actions.h"
+#include "benchmarks/actions.h"
 
-#include "harness.h"
+#include "benchmarks/harness.h"
 
 #include "bench/window.h"
 #include "exercises/window.h"
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/timer.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/timer.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "bare.h"
+#include "benchmarks/bare.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,16 +4,16 @@
 // done outside the timed part, and a first click, untimed, loads what only
 // the first click in a process loads (glyphs, style caches).
 
-#include "bare.h"
-#include "harness.h"
-#include "ratios.h"
-#include "registry.h"
+#include "benchmarks/bare.h"
+#include "benchmarks/harness.h"
+#include "benchmarks/ratios.h"
+#include "benchmarks/registry.h"
 
 #include "bench/window.h"
 #include "exercises/window.h"
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/scrollbar.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/scrollbar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // few. Every reading is taken in a fresh process (see memory.h), which also
 // times the first window there: the start-up a pupil waits for.
 
-#include "memory.h"
-#include "ratios.h"
-#include "registry.h"
+#include "benchmarks/memory.h"
+#include "benchmarks/ratios.h"
+#include "benchmarks/registry.h"
 
 #include <benchmark/benchmark.h>
 

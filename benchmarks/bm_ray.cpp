@@ -12,16 +12,16 @@
 // follows, which is delivered untimed before the next iteration and measured
 // with the clicks (bm_clicks.cpp).
 
-#include "harness.h"
-#include "ratios.h"
-#include "registry.h"
+#include "benchmarks/harness.h"
+#include "benchmarks/ratios.h"
+#include "benchmarks/registry.h"
 
 #include "bench/layout.h"
 #include "bench/ray.h"
 #include "bench/window.h"
-#include "widgets/button.h"
-#include "widgets/scrollbar.h"
-#include "widgets/surface.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QPainter>
 #include <QTest>

@@ -2,10 +2,10 @@
 // shown and painted once, against a bare window of the same size with a
 // menu bar and an empty central widget.
 
-#include "bare.h"
-#include "harness.h"
-#include "ratios.h"
-#include "registry.h"
+#include "benchmarks/bare.h"
+#include "benchmarks/harness.h"
+#include "benchmarks/ratios.h"
+#include "benchmarks/registry.h"
 
 #include "bench/layout.h"
 #include "bench/window.h"

@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "benchmarks/harness.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // costs for the same work, measured in the same run; a table of ratios and
 // budgets follows the usual output. Run on Qt's offscreen platform.
 
-#include "memory.h"
-#include "ratios.h"
-#include "registry.h"
+#include "benchmarks/memory.h"
+#include "benchmarks/ratios.h"
+#include "benchmarks/registry.h"
 
 #include <QApplication>
 #include <QTemporaryFile>

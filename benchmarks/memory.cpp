@@ -1,9 +1,9 @@
-#include "memory.h"
+#include "benchmarks/memory.h"
 
-#include "actions.h"
-#include "bare.h"
-#include "harness.h"
-#include "registry.h"
+#include "benchmarks/actions.h"
+#include "benchmarks/bare.h"
+#include "benchmarks/harness.h"
+#include "benchmarks/registry.h"
 
 #include "bench/window.h"
 #include "exercises/window.h"

@@ -1,4 +1,4 @@
-#include "ratios.h"
+#include "benchmarks/ratios.h"
 
 #include <cstdio>
 #include <ostream>

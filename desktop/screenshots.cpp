@@ -1,12 +1,12 @@
 // Takes the README's pictures of both windows from the real programs, in a
 // typical moment of use, and writes them into the folder given.
-#include "../bench/window.h"
-#include "../exercises/window.h"
-#include "modal.h"
-#include "widgets/button.h"
-#include "widgets/catalan.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
+#include "bench/window.h"
+#include "exercises/window.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/catalan.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "widgets/accessibility.h"
-#include "widgets/scrollbar.h"
-#include "window.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "exercises/window.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "core/numbers.h"
-#include "widgets/picturebox.h"
-#include "widgets/timer.h"
-#include "window.h"
+#include "toolkit/core/numbers.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/timer.h"
+#include "exercises/window.h"
 
 namespace exercises {
 namespace {

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "exercises/layout.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/layout.h"
+#include "toolkit/widgets/layout.h"
 
 #include <span>
 

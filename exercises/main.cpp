@@ -1,5 +1,5 @@
-#include "widgets/catalan.h"
-#include "window.h"
+#include "toolkit/widgets/catalan.h"
+#include "exercises/window.h"
 
 #include <QApplication>
 

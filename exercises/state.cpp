@@ -1,7 +1,7 @@
-#include "state.h"
+#include "exercises/state.h"
 
-#include "core/numbers.h"
-#include "core/text.h"
+#include "toolkit/core/numbers.h"
+#include "toolkit/core/text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/random.h"
+#include "toolkit/core/random.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "window.h"
+#include "exercises/window.h"
 
-#include "core/numbers.h"
-#include "layout.h"
-#include "widgets/accessibility.h"
-#include "widgets/frame.h"
-#include "widgets/label.h"
-#include "widgets/messagebox.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/timer.h"
+#include "toolkit/core/numbers.h"
+#include "exercises/layout.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/messagebox.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/timer.h"
 
 #include <QAction>
 #include <QLineEdit>

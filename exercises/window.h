@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/random.h"
-#include "state.h"
-#include "widgets/layout.h"
+#include "toolkit/core/random.h"
+#include "exercises/state.h"
+#include "toolkit/widgets/layout.h"
 
 #include <QMainWindow>
 

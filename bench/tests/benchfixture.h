@@ -1,13 +1,13 @@
 #pragma once
 
-#include "layout.h"
-#include "modal.h"
-#include "window.h"
-#include "widgets/button.h"
-#include "widgets/scrollbar.h"
-#include "widgets/surface.h"
-#include "widgets/picturebox.h"
-#include "parts.h"
+#include "bench/layout.h"
+#include "toolkit/tests/support/modal.h"
+#include "bench/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/surface.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/tests/support/parts.h"
 
 #include <QTest>
 

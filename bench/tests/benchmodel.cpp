@@ -1,4 +1,4 @@
-#include "benchmodel.h"
+#include "bench/tests/benchmodel.h"
 
 namespace benchmodel {
 namespace {

@@ -1,14 +1,14 @@
-#include "benchwalk.h"
+#include "bench/tests/benchwalk.h"
 
-#include "checks.h"
-#include "modal.h"
-#include "person.h"
-#include "window.h"
-#include "widgets/button.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/shape.h"
-#include "widgets/surface.h"
+#include "toolkit/tests/support/checks.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/tests/support/person.h"
+#include "bench/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QKeySequence>
 #include <QTest>

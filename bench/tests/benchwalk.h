@@ -1,7 +1,7 @@
 #pragma once
 
-#include "benchmodel.h"
-#include "walk.h"
+#include "bench/tests/benchmodel.h"
+#include "toolkit/tests/support/walk.h"
 
 #include <QMap>
 #include <QPoint>

@@ -1,9 +1,9 @@
 // The bench from start, walked for a few hundred actions and checked against
 // its model, then ended through "&Sortir": run under valgrind by
 // scripts/leakcheck.sh. Options: see driveMain in walk.h.
-#include "benchwalk.h"
-#include "person.h"
-#include "window.h"
+#include "bench/tests/benchwalk.h"
+#include "toolkit/tests/support/person.h"
+#include "bench/window.h"
 
 int main(int argc, char **argv)
 {

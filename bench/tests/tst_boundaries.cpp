@@ -1,8 +1,8 @@
 // What a random walk does not reach: the window covered, minimised and
 // brought back, and the window closed while a message box is open.
-#include "benchfixture.h"
-#include "person.h"
-#include "widgets/button.h"
+#include "bench/tests/benchfixture.h"
+#include "toolkit/tests/support/person.h"
+#include "toolkit/widgets/button.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "benchfixture.h"
-#include "widgets/accessibility.h"
-#include "widgets/shape.h"
+#include "bench/tests/benchfixture.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/shape.h"
 
 #include <QAccessible>
 

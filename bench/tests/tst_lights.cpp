@@ -1,5 +1,5 @@
-#include "benchfixture.h"
-#include "widgets/shape.h"
+#include "bench/tests/benchfixture.h"
+#include "toolkit/widgets/shape.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "benchfixture.h"
+#include "bench/tests/benchfixture.h"
 
 #include <QAction>
 #include <QApplication>

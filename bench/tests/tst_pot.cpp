@@ -1,6 +1,6 @@
-#include "benchfixture.h"
-#include "rules.h"
-#include "widgets/shape.h"
+#include "bench/tests/benchfixture.h"
+#include "bench/rules.h"
+#include "toolkit/widgets/shape.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "benchfixture.h"
-#include "ray.h"
+#include "bench/tests/benchfixture.h"
+#include "bench/ray.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "window.h"
-#include "widgets/picturebox.h"
-#include "widgets/shape.h"
+#include "bench/window.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/shape.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Walks the bench at random from a seed, checking it against its model
 // after every action; see toolkit/tests/support/walk.h for the options.
-#include "benchwalk.h"
+#include "bench/tests/benchwalk.h"
 
 int main(int argc, char **argv)
 {

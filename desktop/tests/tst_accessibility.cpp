@@ -1,12 +1,12 @@
-#include "../../bench/layout.h"
-#include "../../bench/window.h"
-#include "../../exercises/layout.h"
-#include "../../exercises/window.h"
-#include "modal.h"
-#include "widgets/accessibility.h"
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/picturebox.h"
+#include "bench/layout.h"
+#include "bench/window.h"
+#include "exercises/layout.h"
+#include "exercises/window.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "../../exercises/window.h"
-#include "modal.h"
-#include "widgets/catalan.h"
-#include "widgets/messagebox.h"
+#include "exercises/window.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/widgets/catalan.h"
+#include "toolkit/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "../../bench/layout.h"
-#include "../../bench/window.h"
-#include "../../exercises/window.h"
-#include "widgets/button.h"
-#include "widgets/picturebox.h"
-#include "widgets/surface.h"
+#include "bench/layout.h"
+#include "bench/window.h"
+#include "exercises/window.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QPainter>

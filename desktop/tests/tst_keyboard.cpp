@@ -1,10 +1,10 @@
-#include "../../bench/window.h"
-#include "../../exercises/window.h"
-#include "modal.h"
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
+#include "bench/window.h"
+#include "exercises/window.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
 
 #include <QApplication>
 #include <QLineEdit>

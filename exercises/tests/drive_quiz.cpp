@@ -1,8 +1,8 @@
 // The exercises from start, walked for a few hundred actions and checked
 // against their model, then ended through the window's close box: run under
 // valgrind by scripts/leakcheck.sh. Options: see driveMain in walk.h.
-#include "quizwalk.h"
-#include "window.h"
+#include "exercises/tests/quizwalk.h"
+#include "exercises/window.h"
 
 #include <QWindow>
 

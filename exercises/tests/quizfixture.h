@@ -1,12 +1,12 @@
 #pragma once
 
-#include "modal.h"
-#include "parts.h"
-#include "window.h"
-#include "widgets/frame.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/timer.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/tests/support/parts.h"
+#include "exercises/window.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/timer.h"
 
 #include <QAction>
 #include <QLineEdit>

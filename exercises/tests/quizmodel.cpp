@@ -1,4 +1,4 @@
-#include "quizmodel.h"
+#include "exercises/tests/quizmodel.h"
 
 #include <QRegularExpression>
 

@@ -1,13 +1,13 @@
-#include "quizwalk.h"
+#include "exercises/tests/quizwalk.h"
 
-#include "checks.h"
-#include "modal.h"
-#include "person.h"
-#include "window.h"
-#include "widgets/frame.h"
-#include "widgets/picturebox.h"
-#include "widgets/scrollbar.h"
-#include "widgets/timer.h"
+#include "toolkit/tests/support/checks.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/tests/support/person.h"
+#include "exercises/window.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/timer.h"
 
 #include <QAction>
 #include <QKeySequence>

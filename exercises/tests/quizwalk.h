@@ -1,9 +1,9 @@
 #pragma once
 
-#include "quizmodel.h"
-#include "walk.h"
+#include "exercises/tests/quizmodel.h"
+#include "toolkit/tests/support/walk.h"
 
-#include "core/random.h"
+#include "toolkit/core/random.h"
 
 #include <QMap>
 #include <QObject>

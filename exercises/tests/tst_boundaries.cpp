@@ -1,7 +1,7 @@
 // What a random walk does not reach: tens of thousands of clicks without a
 // level, and the window closed while a message box is open.
-#include "person.h"
-#include "quizfixture.h"
+#include "toolkit/tests/support/person.h"
+#include "exercises/tests/quizfixture.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "quizfixture.h"
+#include "exercises/tests/quizfixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "quizfixture.h"
-#include "widgets/label.h"
+#include "exercises/tests/quizfixture.h"
+#include "toolkit/widgets/label.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // Walks the exercises at random from a seed, checking them against their
 // model after every action; see toolkit/tests/support/walk.h for the options.
-#include "quizwalk.h"
+#include "exercises/tests/quizwalk.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "colour.h"
+#include "toolkit/core/colour.h"
 
-#include "numbers.h"
+#include "toolkit/core/numbers.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "colournames.h"
+#include "toolkit/core/colournames.h"
 
 #include <array>
 #include <limits>

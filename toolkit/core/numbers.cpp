@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "toolkit/core/numbers.h"
 
 #include <cstdio>
 #include <cstdlib>

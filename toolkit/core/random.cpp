@@ -1,4 +1,4 @@
-#include "random.h"
+#include "toolkit/core/random.h"
 
 #include <QTime>
 

@@ -1,4 +1,4 @@
-#include "units.h"
+#include "toolkit/core/units.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "core/colour.h"
-#include "core/colournames.h"
-#include "core/numbers.h"
+#include "toolkit/core/colour.h"
+#include "toolkit/core/colournames.h"
+#include "toolkit/core/numbers.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "widgets/button.h"
-#include "widgets/frame.h"
-#include "widgets/label.h"
-#include "widgets/layout.h"
-#include "widgets/picture.h"
-#include "widgets/picturebox.h"
-#include "widgets/shape.h"
-#include "widgets/timer.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/picture.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/timer.h"
 
 #include <QApplication>
 #include <QSignalSpy>

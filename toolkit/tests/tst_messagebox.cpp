@@ -1,5 +1,5 @@
-#include "modal.h"
-#include "widgets/messagebox.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QMainWindow>

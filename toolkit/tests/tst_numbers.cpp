@@ -1,6 +1,6 @@
-#include "core/numbers.h"
-#include "core/random.h"
-#include "core/text.h"
+#include "toolkit/core/numbers.h"
+#include "toolkit/core/random.h"
+#include "toolkit/core/text.h"
 
 #include <QTest>
 

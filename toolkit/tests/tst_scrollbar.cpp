@@ -1,5 +1,5 @@
-#include "parts.h"
-#include "widgets/scrollbar.h"
+#include "toolkit/tests/support/parts.h"
+#include "toolkit/widgets/scrollbar.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

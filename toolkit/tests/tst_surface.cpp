@@ -1,5 +1,5 @@
-#include "core/colour.h"
-#include "widgets/surface.h"
+#include "toolkit/core/colour.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QTest>
 

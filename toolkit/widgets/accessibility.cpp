@@ -1,10 +1,10 @@
-#include "accessibility.h"
+#include "toolkit/widgets/accessibility.h"
 
-#include "clickable.h"
-#include "frame.h"
-#include "label.h"
-#include "picturebox.h"
-#include "shape.h"
+#include "toolkit/widgets/clickable.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/shape.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "borders.h"
+#include "toolkit/widgets/borders.h"
 
 #include <QPainter>
 

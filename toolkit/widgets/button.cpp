@@ -1,8 +1,8 @@
-#include "button.h"
+#include "toolkit/widgets/button.h"
 
-#include "borders.h"
-#include "faces.h"
-#include "picture.h"
+#include "toolkit/widgets/borders.h"
+#include "toolkit/widgets/faces.h"
+#include "toolkit/widgets/picture.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/colour.h"
+#include "toolkit/core/colour.h"
 
 #include <QAbstractButton>
 #include <QPixmap>

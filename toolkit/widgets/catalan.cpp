@@ -1,4 +1,4 @@
-#include "catalan.h"
+#include "toolkit/widgets/catalan.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "clickable.h"
+#include "toolkit/widgets/clickable.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>

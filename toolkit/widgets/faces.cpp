@@ -1,4 +1,4 @@
-#include "faces.h"
+#include "toolkit/widgets/faces.h"
 
 #include <QPainter>
 #include <QPixmapCache>

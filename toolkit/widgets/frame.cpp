@@ -1,6 +1,6 @@
-#include "frame.h"
+#include "toolkit/widgets/frame.h"
 
-#include "borders.h"
+#include "toolkit/widgets/borders.h"
 
 #include <QPainter>
 

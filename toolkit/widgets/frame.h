@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/colour.h"
+#include "toolkit/core/colour.h"
 
-#include "clickable.h"
+#include "toolkit/widgets/clickable.h"
 
 namespace toolkit {
 

@@ -1,7 +1,7 @@
-#include "label.h"
+#include "toolkit/widgets/label.h"
 
-#include "borders.h"
-#include "faces.h"
+#include "toolkit/widgets/borders.h"
+#include "toolkit/widgets/faces.h"
 
 #include <QPainter>
 

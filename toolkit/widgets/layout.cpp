@@ -1,12 +1,12 @@
-#include "layout.h"
+#include "toolkit/widgets/layout.h"
 
-#include "accessibility.h"
-#include "button.h"
-#include "frame.h"
-#include "label.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shape.h"
+#include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/shape.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colour.h"
-#include "core/units.h"
+#include "toolkit/core/colour.h"
+#include "toolkit/core/units.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "toolkit/widgets/messagebox.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "toolkit/widgets/picture.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "picturebox.h"
+#include "toolkit/widgets/picturebox.h"
 
-#include "borders.h"
-#include "picture.h"
+#include "toolkit/widgets/borders.h"
+#include "toolkit/widgets/picture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "scrollbar.h"
+#include "toolkit/widgets/scrollbar.h"
 
-#include "borders.h"
+#include "toolkit/widgets/borders.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

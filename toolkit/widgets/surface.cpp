@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

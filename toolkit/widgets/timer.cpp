@@ -1,4 +1,4 @@
-#include "timer.h"
+#include "toolkit/widgets/timer.h"
 
 namespace toolkit {
 

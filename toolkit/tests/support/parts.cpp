@@ -1,4 +1,4 @@
-#include "parts.h"
+#include "toolkit/tests/support/parts.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>

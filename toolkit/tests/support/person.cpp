@@ -1,6 +1,6 @@
-#include "person.h"
+#include "toolkit/tests/support/person.h"
 
-#include "parts.h"
+#include "toolkit/tests/support/parts.h"
 
 #include <QAction>
 #include <QApplication>

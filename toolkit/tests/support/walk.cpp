@@ -1,6 +1,6 @@
-#include "walk.h"
+#include "toolkit/tests/support/walk.h"
 
-#include "person.h"
+#include "toolkit/tests/support/person.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
