@@ -143,11 +143,11 @@ QString Button::faceKey() const
 {
     const qreal ratio = devicePixelRatioF();
     if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
+        // The font goes in by its key: its hash leaves out the point size.
         lookKey_ = toolkit::faceKey(u"toolkit::Button",
                                     {quint64(width()), quint64(height()), ratioBits(ratio), quint64(flat_),
-                                     quint64(faceColour().rgba()), quint64(palette().cacheKey()),
-                                     quint64(qHash(font()))},
-                                    {picture_, Caption()});
+                                     quint64(faceColour().rgba()), quint64(palette().cacheKey())},
+                                    {picture_, Caption(), font().key()});
         keyedCaption_ = Caption();
         keyedRatio_ = ratio;
         stateKeys_.fill(QString());

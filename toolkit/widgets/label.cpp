@@ -69,13 +69,14 @@ void Label::fitToText()
 }
 
 // Everything the label's look depends on, as its key among the kept faces.
+// The font goes in by its key: its hash leaves out the point size.
 QString Label::faceKey() const
 {
     return toolkit::faceKey(u"toolkit::Label",
                             {quint64(width()), quint64(height()), ratioBits(devicePixelRatioF()),
                              quint64(backColour_), quint64(foreColour_), quint64(int(alignment_)), quint64(sunken_),
-                             quint64(palette().cacheKey()), quint64(qHash(font()))},
-                            {caption_});
+                             quint64(palette().cacheKey())},
+                            {caption_, font().key()});
 }
 
 // The label as painted, kept, so that the same label is laid out once in the
