@@ -1,7 +1,7 @@
-#include "widgets/button.h"
-#include "widgets/label.h"
-#include "widgets/layout.h"
-#include "widgets/surface.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QFile>
