@@ -34,9 +34,8 @@ Rgb lightAtEye(const BenchState &estat)
 {
     if (estat.llums == 0)
         return {};
-    BenchState traced = estat;
-    raig(traced);
-    return {traced.llumvermell, traced.llumverd, traced.llumblau};
+    const Intensities light = raig(estat).light;
+    return {light.red, light.green, light.blue};
 }
 
 QString eyeDescription(const BenchState &estat)

@@ -14,9 +14,12 @@ void Form1::dibuixaraig()
         // One painter and one repaint for the clear and the whole ray.
         const toolkit::KeptSurface::Batch batch(*drawing);
         drawing->Cls();
-        const std::vector<Segment> segments = raig(estat);
+        const Ray ray = raig(estat);
+        estat.llumvermell = ray.light.red;
+        estat.llumverd = ray.light.green;
+        estat.llumblau = ray.light.blue;
         drawing->setDrawWidth(kRayWidth);
-        for (const Segment &line : segments)
+        for (const Segment &line : ray.segments)
             drawing->Line(line.x1, line.y1, line.x2, line.y2, line.colour);
     }
     drawing->setDrawWidth(1);

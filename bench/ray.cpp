@@ -52,24 +52,24 @@ constexpr std::array kDownAnalysis{
     Line{Primary::Blue, {{{500, 3100}, {3000, 4108}, {3200, 4189}, {3400, 4269}, {6452, 5500}, {12900, 2900}}}},
 };
 
-void decode(BenchState &estat)
+// The light mask decoded into the three intensities.
+Intensities decode(std::int16_t llums)
 {
-    estat.llumvermell = 0;
-    estat.llumverd = 0;
-    estat.llumblau = 0;
-    if (estat.llums > 3)
-        estat.llumvermell = kFull;
-    if (double(estat.llums) - double(estat.llumvermell) * 4.0 / 255.0 > 1.0)
-        estat.llumverd = kFull;
-    if (estat.llums % 2 == 1)
-        estat.llumblau = kFull;
+    Intensities light{};
+    if (llums > 3)
+        light.red = kFull;
+    if (double(llums) - double(light.red) * 4.0 / 255.0 > 1.0)
+        light.green = kFull;
+    if (llums % 2 == 1)
+        light.blue = kFull;
+    return light;
 }
 
-void passSlot(BenchState &estat, int k)
+void passSlot(Intensities &light, const BenchState &estat, int k)
 {
-    estat.llumvermell *= estat.passavermell[k];
-    estat.llumverd *= estat.passaverd[k];
-    estat.llumblau *= estat.passablau[k];
+    light.red *= estat.passavermell[k];
+    light.green *= estat.passaverd[k];
+    light.blue *= estat.passablau[k];
 }
 
 std::int32_t reflect(std::int16_t paper, std::int32_t intensity)
@@ -77,20 +77,20 @@ std::int32_t reflect(std::int16_t paper, std::int32_t intensity)
     return toolkit::CLng(double(std::int32_t(paper) * intensity) / 255.0);
 }
 
-void reflectAtPaper(BenchState &estat)
+void reflectAtPaper(Intensities &light, const BenchState &estat)
 {
-    estat.llumvermell = reflect(estat.papervermell, estat.llumvermell);
-    estat.llumverd = reflect(estat.paperverd, estat.llumverd);
-    estat.llumblau = reflect(estat.paperblau, estat.llumblau);
+    light.red = reflect(estat.papervermell, light.red);
+    light.green = reflect(estat.paperverd, light.green);
+    light.blue = reflect(estat.paperblau, light.blue);
 }
 
 std::int16_t narrow(std::int32_t intensity) { return std::int16_t(intensity); }
 
-ColourValue colourOf(const BenchState &estat, Primary primary)
+ColourValue colourOf(const Intensities &light, Primary primary)
 {
-    const std::int16_t red = narrow(estat.llumvermell);
-    const std::int16_t green = narrow(estat.llumverd);
-    const std::int16_t blue = narrow(estat.llumblau);
+    const std::int16_t red = narrow(light.red);
+    const std::int16_t green = narrow(light.green);
+    const std::int16_t blue = narrow(light.blue);
     switch (primary) {
     case Primary::Red: return toolkit::RGB(red, 0, 0);
     case Primary::Green: return toolkit::RGB(0, green, 0);
@@ -102,15 +102,15 @@ ColourValue colourOf(const BenchState &estat, Primary primary)
 
 // Whether a line of the down ray carries any light: in normal mode the sum of
 // all three intensities, in analysis mode the line's own.
-bool carriesLight(const BenchState &estat, Primary primary)
+bool carriesLight(const Intensities &light, Primary primary)
 {
     switch (primary) {
-    case Primary::Red: return estat.llumvermell > 0;
-    case Primary::Green: return estat.llumverd > 0;
-    case Primary::Blue: return estat.llumblau > 0;
+    case Primary::Red: return light.red > 0;
+    case Primary::Green: return light.green > 0;
+    case Primary::Blue: return light.blue > 0;
     case Primary::All: break;
     }
-    return estat.llumvermell + estat.llumverd + estat.llumblau > 0;
+    return light.red + light.green + light.blue > 0;
 }
 
 void add(std::vector<Segment> &out, const Point &from, const Point &to, ColourValue colour)
@@ -118,41 +118,41 @@ void add(std::vector<Segment> &out, const Point &from, const Point &to, ColourVa
     out.push_back({from.x, from.y, to.x, to.y, colour});
 }
 
-void trace(BenchState &estat, std::span<const Line> lines, bool down, std::vector<Segment> &out)
+void trace(const BenchState &estat, std::span<const Line> lines, bool down, Ray &ray)
 {
+    Intensities &light = ray.light;
     const int lastStage = kStages - 1;
     for (int stage = 0; stage < kStages; ++stage) {
         if (stage > 0)
-            passSlot(estat, stage - 1);
+            passSlot(light, estat, stage - 1);
         for (const Line &line : lines) {
             // Sent down, the stretch onto the paper shows only light that is there.
-            if (down && stage == lastStage && !carriesLight(estat, line.primary))
+            if (down && stage == lastStage && !carriesLight(light, line.primary))
                 continue;
-            add(out, line.track[stage], line.track[stage + 1], colourOf(estat, line.primary));
+            add(ray.segments, line.track[stage], line.track[stage + 1], colourOf(light, line.primary));
         }
     }
     if (!down)
         return;
-    reflectAtPaper(estat);
+    reflectAtPaper(light, estat);
     for (const Line &line : lines)
-        if (carriesLight(estat, line.primary))
-            add(out, line.track[kPaperPoint], line.track[kEyePoint], colourOf(estat, line.primary));
+        if (carriesLight(light, line.primary))
+            add(ray.segments, line.track[kPaperPoint], line.track[kEyePoint], colourOf(light, line.primary));
 }
 
 } // namespace
 
-std::vector<Segment> raig(BenchState &estat)
+Ray raig(const BenchState &estat)
 {
-    decode(estat);
-    std::vector<Segment> segments;
+    Ray ray{{}, decode(estat.llums)};
     const bool analysis = estat.analisi == -1;
     if (estat.direccio == 0)
         trace(estat, analysis ? std::span<const Line>(kStraightAnalysis) : std::span<const Line>(kStraightNormal),
-              false, segments);
+              false, ray);
     if (estat.direccio == 1)
         trace(estat, analysis ? std::span<const Line>(kDownAnalysis) : std::span<const Line>(kDownNormal), true,
-              segments);
-    return segments;
+              ray);
+    return ray;
 }
 
 } // namespace bench

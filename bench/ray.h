@@ -16,10 +16,22 @@ struct Segment {
 
 inline constexpr int kRayWidth = 3; // pixels
 
-// The lines of the ray for the current state, in drawing order: decodes the
-// light mask into the working intensities, then carries them through the
-// three slots (and, sent down, the reflection at the paper), writing each
-// stage back into the state as it goes.
-std::vector<Segment> raig(BenchState &estat);
+// The working intensities of the ray: red, green and blue, 0 or 255 from the
+// lamp, then as the slots and the paper leave them.
+struct Intensities {
+    std::int32_t red, green, blue;
+    bool operator==(const Intensities &) const = default;
+};
+
+// The ray drawn for a state: its lines in drawing order, and the working
+// intensities they end with, at the eye.
+struct Ray {
+    std::vector<Segment> segments;
+    Intensities light;
+};
+
+// Decodes the light mask into the working intensities, then carries them
+// through the three slots (and, sent down, the reflection at the paper).
+Ray raig(const BenchState &estat);
 
 } // namespace bench

@@ -20,6 +20,7 @@
 #include "bench/ray.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/surface.h"
 
@@ -87,8 +88,7 @@ void ours(benchmark::State &state, const Variant &variant, const Area &area)
         state.SetIterationTime(secondsOf([&] { window.cmdPinta->click(); }));
         settle();
     }
-    bench::BenchState copy = window.state();
-    state.counters["segments"] = double(bench::raig(copy).size());
+    state.counters["segments"] = double(bench::raig(window.state()).segments.size());
     state.counters["width"] = window.surface().width(); // the client area drawn on
     state.counters["height"] = window.surface().height();
 }
@@ -101,8 +101,7 @@ void painterFloor(benchmark::State &state, const Variant &variant, const Area &a
     {
         bench::Form1 window;
         prepare(window, variant, area);
-        bench::BenchState copy = window.state();
-        segments = bench::raig(copy);
+        segments = bench::raig(window.state()).segments;
         image = QImage(window.surface().image().size(), QImage::Format_RGB32);
     }
     settle();

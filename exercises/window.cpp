@@ -7,6 +7,7 @@
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/timer.h"
 

@@ -1,4 +1,5 @@
 #include "bench/tests/benchfixture.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
 
 namespace {

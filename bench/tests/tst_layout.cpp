@@ -3,6 +3,7 @@
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/shape.h"
 #include "toolkit/widgets/surface.h"

@@ -1,5 +1,6 @@
 #include "bench/tests/benchfixture.h"
 #include "bench/rules.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
 
 namespace {

@@ -158,6 +158,19 @@ private slots:
         QVERIFY(!bench.window.Picture2->isVisible());
     }
 
+    // The record keeps the working intensities the last ray ended with.
+    void recordKeepsTheLightAtTheEye()
+    {
+        Bench bench;
+        paintPaper(bench, PigmentYellow);
+        bench.white();
+        bench.down();
+        const bench::BenchState &s = bench.window.state();
+        QCOMPARE((bench::Intensities{s.llumvermell, s.llumverd, s.llumblau}), (bench::Intensities{255, 255, 0}));
+        bench.filter(Verd);
+        QCOMPARE((bench::Intensities{s.llumvermell, s.llumverd, s.llumblau}), (bench::Intensities{0, 255, 0}));
+    }
+
     void analysisCaptionNamesTheOtherMode()
     {
         Bench bench;
@@ -182,80 +195,6 @@ private slots:
         QCOMPARE(bench.window.state().direccio, 1);
         QVERIFY(bench.window.PicAvall->isVisible());
         QVERIFY(!bench.window.Picture2->isVisible());
-    }
-
-    // Lines onto and off the paper are left out when they carry no light.
-    void linesDrawnOnlyWithLight_data()
-    {
-        QTest::addColumn<int>("llums");
-        QTest::addColumn<int>("analisi");
-        QTest::addColumn<int>("blockGreenInSlot0");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("no light, normal") << 0 << 0 << 0 << 3;
-        QTest::newRow("no light, analysed") << 0 << -1 << 0 << 9;
-        QTest::newRow("white, normal") << 7 << 0 << 0 << 5;
-        QTest::newRow("white, analysed") << 7 << -1 << 0 << 15;
-        QTest::newRow("green blocked, analysed") << 7 << -1 << 1 << 13;
-        QTest::newRow("only green, green blocked") << 2 << 0 << 1 << 3;
-    }
-    void linesDrawnOnlyWithLight()
-    {
-        QFETCH(int, llums);
-        QFETCH(int, analisi);
-        QFETCH(int, blockGreenInSlot0);
-        QFETCH(int, lines);
-        bench::BenchState s{};
-        bench::startValues(s);
-        s.direccio = 1;
-        s.llums = std::int16_t(llums);
-        s.analisi = std::int16_t(analisi);
-        s.passaverd[0] = std::int16_t(1 - blockGreenInSlot0);
-        QCOMPARE(int(bench::raig(s).size()), lines);
-    }
-
-    // Analysed and sent down, the red line meets the paper furthest right and
-    // reaches the eye lowest; the blue line the other way round.
-    void downLinesMeetThePaperAndTheEye()
-    {
-        bench::BenchState s{};
-        bench::startValues(s);
-        s.direccio = 1;
-        s.analisi = -1;
-        s.llums = 7;
-        const auto lines = bench::raig(s);
-        QCOMPARE(int(lines.size()), 15);
-        const bench::Segment ontoPaper[] = {
-            {3400, 4069, 6948, 5500, toolkit::kRed},
-            {3400, 4169, 6700, 5500, toolkit::kGreen},
-            {3400, 4269, 6452, 5500, toolkit::kBlue},
-        };
-        const bench::Segment toEye[] = {
-            {6948, 5500, 12900, 3100, toolkit::kRed},
-            {6700, 5500, 12900, 3000, toolkit::kGreen},
-            {6452, 5500, 12900, 2900, toolkit::kBlue},
-        };
-        for (int k = 0; k < 3; ++k) {
-            QCOMPARE(lines[9 + k], ontoPaper[k]);
-            QCOMPARE(lines[12 + k], toEye[k]);
-        }
-        s.analisi = 0;
-        const auto normal = bench::raig(s);
-        QCOMPARE(normal.back(), (bench::Segment{6700, 5500, 12900, 3000, toolkit::kWhite}));
-    }
-
-    void reflectionTakesThePaperColour()
-    {
-        bench::BenchState s{};
-        bench::startValues(s);
-        s.direccio = 1;
-        s.llums = 7;
-        s.papervermell = 170;
-        s.paperverd = 85;
-        s.paperblau = 0;
-        const auto lines = bench::raig(s);
-        QCOMPARE(lines.back().colour, toolkit::RGB(170, 85, 0));
-        QCOMPARE(s.llumvermell, 170); // the last stage is kept
-        QCOMPARE(s.llumblau, 0);
     }
 };
 

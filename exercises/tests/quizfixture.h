@@ -5,6 +5,7 @@
 #include "exercises/window.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/timer.h"
 

@@ -1,4 +1,5 @@
 #include "exercises/tests/quizfixture.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QMenu>
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-
 #include <cstdint>
 
 namespace toolkit {
@@ -37,11 +34,5 @@ constexpr ColourValue kCyan = 0xFFFF00;
 
 // Components outside 0..255 are an invalid call (run-time error 5).
 ColourValue RGB(int red, int green, int blue);
-
-// System colours resolve against the given palette (by default the
-// application's), so they follow the user's scheme.
-QColor toQColor(ColourValue value);
-QColor toQColor(ColourValue value, const QPalette &palette);
-ColourValue fromQColor(const QColor &colour);
 
 } // namespace toolkit

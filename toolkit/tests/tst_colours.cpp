@@ -1,6 +1,7 @@
 #include "toolkit/core/colour.h"
 #include "toolkit/core/colournames.h"
 #include "toolkit/core/numbers.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,6 +3,7 @@
 #include "toolkit/widgets/borders.h"
 #include "toolkit/widgets/faces.h"
 #include "toolkit/widgets/picture.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/frame.h"
 
 #include "toolkit/widgets/borders.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QPainter>
 

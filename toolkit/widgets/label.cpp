@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/borders.h"
 #include "toolkit/widgets/faces.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QPainter>
 

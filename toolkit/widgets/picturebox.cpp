@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/borders.h"
 #include "toolkit/widgets/picture.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QPainter>
 

@@ -1,3 +1,4 @@
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/surface.h"
 
 #include <QPaintEvent>
