@@ -5,28 +5,40 @@
 
 namespace bench {
 
+void Form1::wireFilters()
+{
+    using toolkit::Button;
+    for (const Filter filter : kFilterColours) {
+        const std::int16_t k = indexOf(filter);
+        connect(control("cmdfiltre", k), &Button::clicked, this, [this, k] { cmdfiltre_Click(k); });
+    }
+    connect(control("cmdForaFiltres"), &Button::clicked, this, &Form1::cmdForaFiltres_Click);
+}
+
 void Form1::cmdfiltre_Click(std::int16_t Index)
 {
-    cmdForaFiltres->show();
+    control("cmdForaFiltres")->show();
+    const Filter filter{Index};
     if (estat.nfiltres == kSlots) {
         // The new filter replaces the third one outright, so that the slot
         // blocks just what the bar's colour shows.
-        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"), [this, Index] {
+        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"), [this, filter] {
             estat.nfiltres = kSlots - 1;
             openSlot(estat, estat.nfiltres);
-            posafiltre(Index);
+            posafiltre(filter);
         });
         return;
     }
-    posafiltre(Index);
+    posafiltre(filter);
 }
 
-void Form1::posafiltre(std::int16_t Index)
+void Form1::posafiltre(Filter filter)
 {
     const std::int16_t slot = estat.nfiltres;
-    placeFilter(estat, Index);
-    shpFiltre[slot]->setBackColor(kFilters[Index].colour);
-    shpFiltre[slot]->show();
+    placeFilter(estat, filter);
+    auto *bar = control<toolkit::Shape>("shpFiltre", slot);
+    bar->setBackColor(filterKind(filter).colour);
+    bar->show();
     estat.nfiltres = std::int16_t(estat.nfiltres + 1);
     if (estat.llums > 0)
         dibuixaraig();
@@ -36,10 +48,10 @@ void Form1::posafiltre(std::int16_t Index)
 void Form1::cmdForaFiltres_Click()
 {
     for (int k = 0; k < kSlots; ++k)
-        shpFiltre[k]->hide();
+        control<toolkit::Shape>("shpFiltre", k)->hide();
     removeFilters(estat);
     dibuixaraig();
-    cmdForaFiltres->hide();
+    control("cmdForaFiltres")->hide();
     explica(Ull);
 }
 

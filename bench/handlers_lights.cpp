@@ -12,22 +12,34 @@ const QString kWhiteOn = QStringLiteral("Apaga Llum");
 
 } // namespace
 
+void Form1::wireLights()
+{
+    using toolkit::Button;
+    for (const Light light : kLights) {
+        const std::int16_t k = indexOf(light);
+        connect(control("cmdLlum", k), &Button::clicked, this, [this, k] { cmdLlum_Click(k); });
+        connect(control("cmdLlumOff", k), &Button::clicked, this, [this, k] { cmdLlumOff_Click(k); });
+    }
+    connect(control("cmdBlanca"), &Button::clicked, this, &Form1::cmdBlanca_Click);
+    connect(control("cmdTorna"), &Button::clicked, this, &Form1::cmdTorna_Click);
+}
+
 void Form1::cmdLlum_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums + kLightValue[Index]);
-    cmdLlum[Index]->setEnabled(false);
-    cmdLlumOff[Index]->show();
-    cmdLlumOff[Index]->setEnabled(true);
+    estat.llums = std::int16_t(estat.llums + lightValue(Light{Index}));
+    control("cmdLlum", Index)->setEnabled(false);
+    control("cmdLlumOff", Index)->show();
+    control("cmdLlumOff", Index)->setEnabled(true);
     dibuixaraig();
     explica(Ull);
 }
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums - kLightValue[Index]);
-    cmdLlumOff[Index]->hide();
-    cmdLlumOff[Index]->setEnabled(false);
-    cmdLlum[Index]->setEnabled(true);
+    estat.llums = std::int16_t(estat.llums - lightValue(Light{Index}));
+    control("cmdLlumOff", Index)->hide();
+    control("cmdLlumOff", Index)->setEnabled(false);
+    control("cmdLlum", Index)->setEnabled(true);
     dibuixaraig();
     explica(Ull);
 }
@@ -35,13 +47,14 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
 // The caption is the white light's state: "Llum Blanca" while it is off.
 void Form1::cmdBlanca_Click()
 {
-    if (cmdBlanca->Caption() == kWhiteOff) {
-        for (int k = 0; k < 3; ++k) {
-            cmdLlum[k]->setEnabled(false);
-            cmdLlumOff[k]->setEnabled(false);
-            cmdLlumOff[k]->hide();
+    auto *white = control("cmdBlanca");
+    if (white->Caption() == kWhiteOff) {
+        for (const Light light : kLights) {
+            control("cmdLlum", indexOf(light))->setEnabled(false);
+            control("cmdLlumOff", indexOf(light))->setEnabled(false);
+            control("cmdLlumOff", indexOf(light))->hide();
         }
-        cmdBlanca->setCaption(kWhiteOn);
+        white->setCaption(kWhiteOn);
         estat.llums = kWhiteLight;
         dibuixaraig();
         explica(Ull);
@@ -49,9 +62,9 @@ void Form1::cmdBlanca_Click()
     }
     drawing->Cls();
     estat.llums = 0;
-    for (int k = 0; k < 3; ++k)
-        cmdLlum[k]->setEnabled(true);
-    cmdBlanca->setCaption(kWhiteOff);
+    for (const Light light : kLights)
+        control("cmdLlum", indexOf(light))->setEnabled(true);
+    white->setCaption(kWhiteOff);
     explica(Ull);
 }
 
@@ -59,15 +72,17 @@ void Form1::cmdTorna_Click()
 {
     drawing->Cls();
     for (int k = 0; k < kSlots; ++k) {
-        shpFiltre[k]->hide();
+        control<toolkit::Shape>("shpFiltre", k)->hide();
         openSlot(estat, k);
-        cmdLlumOff[k]->hide();
-        cmdLlum[k]->setEnabled(true);
+    }
+    for (const Light light : kLights) {
+        control("cmdLlumOff", indexOf(light))->hide();
+        control("cmdLlum", indexOf(light))->setEnabled(true);
     }
     estat.llums = 0;
     estat.nfiltres = 0;
-    cmdBlanca->setCaption(kWhiteOff);
-    cmdForaFiltres->hide();
+    control("cmdBlanca")->setCaption(kWhiteOff);
+    control("cmdForaFiltres")->hide();
     explica(Ull);
 }
 

@@ -1,6 +1,7 @@
 #include "bench/window.h"
 #include "toolkit/widgets/messagebox.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace bench {
@@ -20,6 +21,13 @@ const char kAboutText[] =
     "Fet per l'equip de Prismaria.";
 
 } // namespace
+
+void Form1::wireMenus()
+{
+    connect(menuItem("mnuSortir"), &QAction::triggered, this, &Form1::mnuSortir_Click);
+    connect(menuItem("mnusobre"), &QAction::triggered, this, &Form1::mnusobre_Click);
+    connect(menuItem("mnuComFunciona"), &QAction::triggered, this, &Form1::mnuComFunciona_Click);
+}
 
 void Form1::avisa(const QString &text, std::function<void()> then)
 {

@@ -1,9 +1,22 @@
 #include "bench/rules.h"
 #include "bench/window.h"
+#include "toolkit/widgets/button.h"
 #include "toolkit/widgets/shape.h"
 #include "toolkit/widgets/surface.h"
 
 namespace bench {
+
+void Form1::wirePot()
+{
+    using toolkit::Button;
+    for (const Pigment pigment : kPigmentColours) {
+        const std::int16_t k = indexOf(pigment);
+        connect(control("cmdTinta", k), &Button::clicked, this, [this, k] { cmdTinta_Click(k); });
+    }
+    connect(control("cmdBuidaPot"), &Button::clicked, this, &Form1::cmdBuidaPot_Click);
+    connect(control("cmdPinta"), &Button::clicked, this, &Form1::cmdPinta_Click);
+    connect(control("cmdFull"), &Button::clicked, this, &Form1::cmdFull_Click);
+}
 
 void Form1::cmdTinta_Click(std::int16_t Index)
 {
@@ -11,11 +24,12 @@ void Form1::cmdTinta_Click(std::int16_t Index)
         avisa(QStringLiteral("el pot de mescla ja està ple"));
         return;
     }
-    pour(estat, Index);
+    pour(estat, Pigment{Index});
     // The column grows upwards from its fixed bottom edge.
-    shpMescla->setHeight(shpMescla->Height() + kPortion);
-    shpMescla->setTop(shpMescla->Top() - kPortion);
-    shpMescla->setFillColor(mixtureColour(estat));
+    auto *column = control<toolkit::Shape>("shpMescla");
+    column->setHeight(column->Height() + kPortion);
+    column->setTop(column->Top() - kPortion);
+    column->setFillColor(mixtureColour(estat));
     explica(Pot);
 }
 
@@ -27,7 +41,7 @@ void Form1::cmdBuidaPot_Click()
 
 void Form1::cmdPinta_Click()
 {
-    shpPaper->setBackColor(mixtureColour(estat));
+    control<toolkit::Shape>("shpPaper")->setBackColor(mixtureColour(estat));
     paint(estat);
     if (estat.llums > 0)
         dibuixaraig();
@@ -37,7 +51,7 @@ void Form1::cmdPinta_Click()
 void Form1::cmdFull_Click()
 {
     newSheet(estat);
-    shpPaper->setBackColor(toolkit::kWhite);
+    control<toolkit::Shape>("shpPaper")->setBackColor(toolkit::kWhite);
     drawing->Cls();
     dibuixaraig();
     explica(Paper);

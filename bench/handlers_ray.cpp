@@ -29,7 +29,13 @@ void Form1::dibuixaraig()
 void Form1::repintafiltres()
 {
     for (int k = 0; k < estat.nfiltres; ++k)
-        shpFiltre[k]->Refresh();
+        control<toolkit::Shape>("shpFiltre", k)->Refresh();
+}
+
+void Form1::wireRay()
+{
+    connect(control("cmdAnalisi"), &toolkit::Button::clicked, this, &Form1::cmdAnalisi_Click);
+    connect(control<toolkit::ScrollBar>("VSllum"), &toolkit::ScrollBar::Change, this, &Form1::VSllum_Change);
 }
 
 void Form1::cmdAnalisi_Click()
@@ -37,24 +43,25 @@ void Form1::cmdAnalisi_Click()
     drawing->Cls();
     estat.analisi = std::int16_t(~estat.analisi);
     if (estat.analisi == -1)
-        cmdAnalisi->setCaption(QStringLiteral("normal"));
+        control("cmdAnalisi")->setCaption(QStringLiteral("normal"));
     if (estat.analisi == 0)
-        cmdAnalisi->setCaption(QStringLiteral("Anàlisi de la llum"));
+        control("cmdAnalisi")->setCaption(QStringLiteral("Anàlisi de la llum"));
     dibuixaraig();
     explica(Ull);
 }
 
 void Form1::VSllum_Change()
 {
+    using toolkit::PictureBox;
     drawing->Cls();
-    estat.direccio = VSllum->Value();
+    estat.direccio = control<toolkit::ScrollBar>("VSllum")->Value();
     if (estat.direccio == 0) {
-        Picture2->show();
-        PicAvall->hide();
+        control<PictureBox>("Picture2")->show();
+        control<PictureBox>("PicAvall")->hide();
     }
     if (estat.direccio == 1) {
-        Picture2->hide();
-        PicAvall->show();
+        control<PictureBox>("Picture2")->hide();
+        control<PictureBox>("PicAvall")->show();
     }
     dibuixaraig();
     explica(Ull);

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/units.h"
 #include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/menus.h"
 
 #include <span>
 
@@ -15,5 +16,6 @@ inline constexpr int kDesignedHeight = 618;
 
 std::span<const toolkit::ControlRow> benchControls();
 std::span<const toolkit::TabStop> benchTabOrder();
+std::span<const toolkit::MenuRow> benchMenus();
 
 } // namespace bench

@@ -26,11 +26,11 @@ void removeFilters(BenchState &estat)
     estat.nfiltres = 0;
 }
 
-void placeFilter(BenchState &estat, std::int16_t kind)
+void placeFilter(BenchState &estat, Filter placed)
 {
     const std::int16_t slot = estat.nfiltres;
-    const FilterKind &filter = kFilters[kind];
-    estat.tipusfiltre[slot] = kind;
+    const FilterKind &filter = filterKind(placed);
+    estat.tipusfiltre[slot] = indexOf(placed);
     if (filter.blocksRed)
         estat.passavermell[slot] = 0;
     if (filter.blocksGreen)
@@ -41,11 +41,12 @@ void placeFilter(BenchState &estat, std::int16_t kind)
 
 bool potFull(const BenchState &estat) { return estat.nivellpot >= kFullPot; }
 
-void pour(BenchState &estat, std::int16_t pigment)
+void pour(BenchState &estat, Pigment pigment)
 {
-    estat.tintavermell = kPigments[pigment].red;
-    estat.tintaverd = kPigments[pigment].green;
-    estat.tintablau = kPigments[pigment].blue;
+    const PigmentKind &poured = pigmentKind(pigment);
+    estat.tintavermell = poured.red;
+    estat.tintaverd = poured.green;
+    estat.tintablau = poured.blue;
     estat.mesclavermell = mix(estat.mesclavermell, estat.nivellpot, estat.tintavermell);
     estat.mesclaverd = mix(estat.mesclaverd, estat.nivellpot, estat.tintaverd);
     estat.mesclablau = mix(estat.mesclablau, estat.nivellpot, estat.tintablau);

@@ -1,53 +1,77 @@
 #pragma once
 
-#include "toolkit/core/colour.h"
+#include "bench/kinds.h"
 #include "bench/state.h"
+#include "toolkit/core/colour.h"
 
 #include <array>
 #include <cstdint>
 
 namespace bench {
 
-// Light index k: 0 red, 1 green, 2 blue; its value in the mask.
-inline constexpr std::array<std::int16_t, 3> kLightValue{4, 2, 1};
-inline constexpr std::int16_t kWhiteLight = 7;
+// A light's value in the light mask.
+constexpr std::int16_t lightValue(Light light)
+{
+    switch (light) {
+    case Light::Red: return 4;
+    case Light::Green: return 2;
+    case Light::Blue: return 1;
+    }
+    return 0;
+}
+inline constexpr std::int16_t kWhiteLight = 7; // all three
 
-// A filter by its button index: the colour its bar shows and the primaries it blocks.
+// A filter: the colour its bar shows and the primaries it blocks.
 struct FilterKind {
+    Filter filter;
     toolkit::ColourValue colour;
     bool blocksRed, blocksGreen, blocksBlue;
 };
 inline constexpr std::array<FilterKind, 6> kFilters{{
-    {toolkit::kRed, false, true, true},     // vermell
-    {toolkit::kGreen, true, false, true},   // verd
-    {toolkit::kBlue, true, true, false},    // blau
-    {toolkit::kCyan, true, false, false},   // cian
-    {toolkit::kMagenta, false, true, false}, // magenta
-    {toolkit::kYellow, false, false, true}, // groc
+    {Filter::Red, toolkit::kRed, false, true, true},
+    {Filter::Green, toolkit::kGreen, true, false, true},
+    {Filter::Blue, toolkit::kBlue, true, true, false},
+    {Filter::Cyan, toolkit::kCyan, true, false, false},
+    {Filter::Magenta, toolkit::kMagenta, false, true, false},
+    {Filter::Yellow, toolkit::kYellow, false, false, true},
 }};
+constexpr const FilterKind &filterKind(Filter filter) { return kFilters[indexOf(filter)]; }
 
 // Lets everything through slot k again.
 void openSlot(BenchState &estat, int k);
 // Empties all three slots.
 void removeFilters(BenchState &estat);
-// Puts filter `kind` into slot `nfiltres`: records its kind and clears the
+// Puts the filter into slot `nfiltres`: records its index and clears the
 // flags of what it blocks (it never sets a flag).
-void placeFilter(BenchState &estat, std::int16_t kind);
+void placeFilter(BenchState &estat, Filter filter);
 
-// A pigment by its button index, as (red, green, blue).
-struct Pigment {
+// A pigment as (red, green, blue).
+struct PigmentKind {
+    Pigment pigment;
     float red, green, blue;
 };
-inline constexpr std::array<Pigment, 8> kPigments{{
-    {255, 0, 0},     // vermell
-    {255, 255, 255}, // blanc
-    {0, 0, 0},       // negre
-    {0, 255, 255},   // cian
-    {255, 0, 255},   // magenta
-    {255, 255, 0},   // groc
-    {0, 255, 0},     // verd
-    {0, 0, 255},     // blau
+inline constexpr std::array<PigmentKind, 8> kPigments{{
+    {Pigment::Red, 255, 0, 0},
+    {Pigment::White, 255, 255, 255},
+    {Pigment::Black, 0, 0, 0},
+    {Pigment::Cyan, 0, 255, 255},
+    {Pigment::Magenta, 255, 0, 255},
+    {Pigment::Yellow, 255, 255, 0},
+    {Pigment::Green, 0, 255, 0},
+    {Pigment::Blue, 0, 0, 255},
 }};
+constexpr const PigmentKind &pigmentKind(Pigment pigment) { return kPigments[indexOf(pigment)]; }
+
+// Each table lists its colours in the order of their controls.
+static_assert([] {
+    for (std::size_t k = 0; k < kFilters.size(); ++k)
+        if (indexOf(kFilters[k].filter) != std::int16_t(k))
+            return false;
+    for (std::size_t k = 0; k < kPigments.size(); ++k)
+        if (indexOf(kPigments[k].pigment) != std::int16_t(k))
+            return false;
+    return true;
+}());
 inline constexpr float kPortion = 100;
 inline constexpr float kFullPot = 1000;
 
@@ -55,7 +79,7 @@ bool potFull(const BenchState &estat);
 // Pours one portion of a pigment: the mixture becomes the weighted average of
 // what the pot held and the portion, made whole (halves to even) after each
 // component. The caller makes sure the pot is not full.
-void pour(BenchState &estat, std::int16_t pigment);
+void pour(BenchState &estat, Pigment pigment);
 
 toolkit::ColourValue mixtureColour(const BenchState &estat);
 // The paper takes the mixture's colour.

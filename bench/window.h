@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/kinds.h"
 #include "bench/state.h"
 #include "toolkit/widgets/layout.h"
 
@@ -12,17 +13,11 @@
 #include <optional>
 
 class QAction;
-class QMenu;
 
 namespace toolkit {
 class Announcer;
 class Button;
-class Frame;
 class KeptSurface;
-class Label;
-class PictureBox;
-class ScrollBar;
-class Shape;
 } // namespace toolkit
 
 namespace bench {
@@ -44,40 +39,24 @@ public:
     // The restored size: the designed client area and the menu bar.
     QSize designedSize() const;
 
-    // Controls, by the names the handlers use.
-    std::array<toolkit::Button *, 8> cmdTinta{};
-    std::array<toolkit::Button *, 3> cmdLlum{};
-    std::array<toolkit::Button *, 3> cmdLlumOff{};
-    std::array<toolkit::Button *, 6> cmdfiltre{};
-    std::array<toolkit::Shape *, 3> shpFiltre{};
-    toolkit::Button *cmdForaFiltres = nullptr;
-    toolkit::Button *cmdBuidaPot = nullptr;
-    toolkit::Button *cmdPinta = nullptr;
-    toolkit::Button *cmdTorna = nullptr;
-    toolkit::Button *cmdBlanca = nullptr;
-    toolkit::Button *cmdAnalisi = nullptr;
-    toolkit::Button *cmdFull = nullptr;
-    toolkit::ScrollBar *VSllum = nullptr;
-    toolkit::PictureBox *PicAvall = nullptr;
-    toolkit::PictureBox *Picture2 = nullptr;
-    toolkit::PictureBox *Picture1 = nullptr;
-    toolkit::Frame *frmFiltres = nullptr;
-    toolkit::Shape *shpMescla = nullptr;
-    toolkit::Shape *shpPotMescla = nullptr;
-    toolkit::Shape *shpPaper = nullptr;
-    toolkit::Label *Label2 = nullptr;
-    QAction *mnuSortir = nullptr;
-    QMenu *mnuInfo = nullptr;
-    QAction *mnusobre = nullptr;
-    QAction *mnuComFunciona = nullptr;
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildMenus();
-    void findControls();
-    void connectHandlers();
+    // A control of the table, by its name (and index in its array).
+    template <typename Control = toolkit::Button>
+    Control *control(const char *name, int index = -1) const
+    {
+        return controls_.at<Control>(name, index);
+    }
+    QAction *menuItem(const char *name) const;
+
+    // Each file of handlers connects its own, beside them.
+    void wireLights();
+    void wireFilters();
+    void wirePot();
+    void wireRay();
+    void wireMenus();
 
     void Form_Load();
     void buidamescla();
@@ -102,7 +81,7 @@ private:
     void cmdBlanca_Click();
     void cmdTorna_Click();
     void cmdfiltre_Click(std::int16_t Index);
-    void posafiltre(std::int16_t Index); // the filter into the next slot
+    void posafiltre(Filter filter); // the filter into the next slot
     void cmdForaFiltres_Click();
     void cmdTinta_Click(std::int16_t Index);
     void cmdBuidaPot_Click();

@@ -1,8 +1,10 @@
+#include "bench/tests/benchcontrols.h"
 #include "benchmarks/actions.h"
 
 #include "benchmarks/harness.h"
 
 #include "bench/window.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"
@@ -56,21 +58,21 @@ void RandomUse::run(int steps)
 RandomUse benchUse(bench::Form1 &w, std::uint32_t seed)
 {
     std::vector<RandomUse::Action> actions;
-    addClicks(actions, w.cmdTinta);
-    addClicks(actions, w.cmdLlum);
-    addClicks(actions, w.cmdLlumOff);
-    addClicks(actions, w.cmdfiltre);
-    for (QWidget *control : std::initializer_list<QWidget *>{w.cmdForaFiltres, w.cmdBuidaPot, w.cmdPinta, w.cmdTorna,
-                                                             w.cmdBlanca, w.cmdAnalisi, w.cmdFull, w.PicAvall,
-                                                             w.Picture1, w.Picture2, w.frmFiltres})
+    addClicks(actions, ui(w).cmdTinta);
+    addClicks(actions, ui(w).cmdLlum);
+    addClicks(actions, ui(w).cmdLlumOff);
+    addClicks(actions, ui(w).cmdfiltre);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui(w).cmdForaFiltres, ui(w).cmdBuidaPot, ui(w).cmdPinta, ui(w).cmdTorna,
+                                                             ui(w).cmdBlanca, ui(w).cmdAnalisi, ui(w).cmdFull, ui(w).PicAvall,
+                                                             ui(w).Picture1, ui(w).Picture2, ui(w).frmFiltres})
         actions.push_back([control] { click(*control); });
-    addBarActions(actions, w.VSllum);
+    addBarActions(actions, ui(w).VSllum);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
         actions.push_back([&w, key] {
-            w.VSllum->setFocus();
-            QTest::keyClick(w.VSllum, key);
+            ui(w).VSllum->setFocus();
+            QTest::keyClick(ui(w).VSllum, key);
         });
-    for (QAction *item : {w.mnusobre, w.mnuComFunciona})
+    for (QAction *item : {ui(w).mnusobre, ui(w).mnuComFunciona})
         actions.push_back([item] { item->trigger(); });
     return RandomUse(std::move(actions), seed);
 }
@@ -80,14 +82,14 @@ RandomUse benchUse(bench::Form1 &w, std::uint32_t seed)
 RandomUse exerciseUse(exercises::Form1 &w, std::uint32_t seed)
 {
     std::vector<RandomUse::Action> actions;
-    for (toolkit::ScrollBar *bar : {w.vermell, w.Verd, w.Blau})
+    for (toolkit::ScrollBar *bar : {ui(w).vermell, ui(w).Verd, ui(w).Blau})
         addBarActions(actions, bar);
-    for (QWidget *control : std::initializer_list<QWidget *>{w.mostra, w.Finestra, w.marc1, w.marc2})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui(w).mostra, ui(w).Finestra, ui(w).marc1, ui(w).marc2})
         actions.push_back([control] { click(*control); });
-    for (QAction *item : {w.mnuNivell1, w.mnuNivell2, w.mnuNivell3, w.mnuNivell4, w.mnuBasic, w.mnuIniciacio,
-                          w.mnuFacil, w.mnuMig, w.mnuDificil})
+    for (QAction *item : {ui(w).mnuNivell1, ui(w).mnuNivell2, ui(w).mnuNivell3, ui(w).mnuNivell4, ui(w).mnuBasic, ui(w).mnuIniciacio,
+                          ui(w).mnuFacil, ui(w).mnuMig, ui(w).mnuDificil})
         actions.push_back([item] { item->trigger(); });
-    actions.push_back([&w] { QMetaObject::invokeMethod(&w.Timer1->clock(), "timeout"); });
+    actions.push_back([&w] { QMetaObject::invokeMethod(&ui(w).Timer1->clock(), "timeout"); });
     return RandomUse(std::move(actions), seed);
 }
 

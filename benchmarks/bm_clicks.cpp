@@ -4,12 +4,14 @@
 // done outside the timed part, and a first click, untimed, loads what only
 // the first click in a process loads (glyphs, style caches).
 
+#include "bench/tests/benchcontrols.h"
 #include "benchmarks/bare.h"
 #include "benchmarks/harness.h"
 #include "benchmarks/ratios.h"
 #include "benchmarks/registry.h"
 
 #include "bench/window.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"
@@ -50,19 +52,19 @@ void nothing(bench::Form1 &) {}
 const std::array<BenchClick, 5> &benchClicks()
 {
     static const std::array<BenchClick, 5> clicks{{
-        {"R", [](bench::Form1 &w) { return w.cmdLlum[0]; }, nothing,
-         [](bench::Form1 &w) { click(*w.cmdLlumOff[0]); }},
-        {"Llum Blanca", [](bench::Form1 &w) { return w.cmdBlanca; }, nothing,
-         [](bench::Form1 &w) { click(*w.cmdBlanca); }},
-        {"filtre groc", [](bench::Form1 &w) { return w.cmdfiltre[kYellowFilter]; },
-         [](bench::Form1 &w) { click(*w.cmdBlanca); }, [](bench::Form1 &w) { click(*w.cmdForaFiltres); }},
-        {"pigment vermell", [](bench::Form1 &w) { return w.cmdTinta[kRedPigment]; }, nothing,
-         [](bench::Form1 &w) { click(*w.cmdBuidaPot); }},
+        {"R", [](bench::Form1 &w) { return ui(w).cmdLlum[0]; }, nothing,
+         [](bench::Form1 &w) { click(*ui(w).cmdLlumOff[0]); }},
+        {"Llum Blanca", [](bench::Form1 &w) { return ui(w).cmdBlanca; }, nothing,
+         [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }},
+        {"filtre groc", [](bench::Form1 &w) { return ui(w).cmdfiltre[kYellowFilter]; },
+         [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }, [](bench::Form1 &w) { click(*ui(w).cmdForaFiltres); }},
+        {"pigment vermell", [](bench::Form1 &w) { return ui(w).cmdTinta[kRedPigment]; }, nothing,
+         [](bench::Form1 &w) { click(*ui(w).cmdBuidaPot); }},
         {"PINTA",
-         [](bench::Form1 &w) { return w.cmdPinta; },
+         [](bench::Form1 &w) { return ui(w).cmdPinta; },
          [](bench::Form1 &w) {
-             click(*w.cmdBlanca);
-             click(*w.cmdTinta[kRedPigment]);
+             click(*ui(w).cmdBlanca);
+             click(*ui(w).cmdTinta[kRedPigment]);
          },
          nothing},
     }};
@@ -101,7 +103,7 @@ void arrowClick(benchmark::State &state)
 {
     exercises::Form1 window;
     showPainted(window);
-    toolkit::ScrollBar &bar = *window.vermell;
+    toolkit::ScrollBar &bar = *ui(window).vermell;
     const QPoint arrow = partCentre(bar, QStyle::SC_ScrollBarAddLine);
     click(bar, arrow);
     for (auto _ : state) {
@@ -122,8 +124,8 @@ void plainArrowRefill(benchmark::State &state)
     QRect barPlace, framePlace;
     {
         exercises::Form1 window;
-        barPlace = window.vermell->geometry();
-        framePlace = window.Finestra->geometry();
+        barPlace = ui(window).vermell->geometry();
+        framePlace = ui(window).Finestra->geometry();
     }
     const Program &program = exerciseProgram();
     BareWindow window(program.client, program.menuTitles);
@@ -155,11 +157,11 @@ void levelStart(benchmark::State &state)
     exercises::Form1 window;
     showPainted(window);
     const BoxCloser closer;
-    window.mnuNivell1->trigger();
+    ui(window).mnuNivell1->trigger();
     settle();
     for (auto _ : state)
         state.SetIterationTime(secondsOf([&] {
-            window.mnuNivell1->trigger();
+            ui(window).mnuNivell1->trigger();
             settle();
         }));
     if (closer.closed() != int(state.iterations()) + 1)
@@ -171,7 +173,7 @@ QRect plainButtonPlace()
 {
     static const QRect place = [] {
         bench::Form1 window;
-        return window.cmdLlum[0]->geometry();
+        return ui(window).cmdLlum[0]->geometry();
     }();
     return place;
 }

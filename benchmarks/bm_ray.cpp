@@ -12,6 +12,7 @@
 // follows, which is delivered untimed before the next iteration and measured
 // with the clicks (bm_clicks.cpp).
 
+#include "bench/tests/benchcontrols.h"
 #include "benchmarks/harness.h"
 #include "benchmarks/ratios.h"
 #include "benchmarks/registry.h"
@@ -64,17 +65,17 @@ constexpr QPointF kPixelCentre(0.5, 0.5);
 void prepare(bench::Form1 &window, const Variant &variant, const Area &area)
 {
     showPainted(window, area.maximised);
-    click(*window.cmdBlanca);
+    click(*ui(window).cmdBlanca);
     for (FilterButton filter : kRayFilters)
-        click(*window.cmdfiltre[filter]);
+        click(*ui(window).cmdfiltre[filter]);
     if (variant.down) {
         // The selector starts at its lower end with the ray straight.
-        window.VSllum->setFocus();
-        QTest::keyClick(window.VSllum, Qt::Key_Up);
-        QTest::keyClick(window.VSllum, Qt::Key_Down);
+        ui(window).VSllum->setFocus();
+        QTest::keyClick(ui(window).VSllum, Qt::Key_Up);
+        QTest::keyClick(ui(window).VSllum, Qt::Key_Down);
     }
     if (variant.analysis)
-        click(*window.cmdAnalisi);
+        click(*ui(window).cmdAnalisi);
     settle();
 }
 
@@ -82,10 +83,10 @@ void ours(benchmark::State &state, const Variant &variant, const Area &area)
 {
     bench::Form1 window;
     prepare(window, variant, area);
-    window.cmdPinta->click();
+    ui(window).cmdPinta->click();
     settle();
     for (auto _ : state) {
-        state.SetIterationTime(secondsOf([&] { window.cmdPinta->click(); }));
+        state.SetIterationTime(secondsOf([&] { ui(window).cmdPinta->click(); }));
         settle();
     }
     state.counters["segments"] = double(bench::raig(window.state()).segments.size());

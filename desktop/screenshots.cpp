@@ -1,6 +1,8 @@
 // Takes the README's pictures of both windows from the real programs, in a
 // typical moment of use, and writes them into the folder given.
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/button.h"
@@ -21,16 +23,16 @@ bool shootBench(const QDir &folder)
     bench::Form1 window;
     window.show();
     QTest::qWaitForWindowExposed(&window);
-    for (auto *light : window.cmdLlum)
+    for (auto *light : ui(window).cmdLlum)
         click(light);
-    click(window.cmdfiltre[5]); // groc
-    click(window.cmdfiltre[3]); // cian
+    click(ui(window).cmdfiltre[5]); // groc
+    click(ui(window).cmdfiltre[3]); // cian
     for (int pigment : {3, 4, 5}) // cian, magenta, groc
-        click(window.cmdTinta[pigment]);
-    click(window.cmdPinta);
-    window.VSllum->setValue(0);
-    window.VSllum->setValue(1); // down onto the paper
-    click(window.cmdAnalisi);
+        click(ui(window).cmdTinta[pigment]);
+    click(ui(window).cmdPinta);
+    ui(window).VSllum->setValue(0);
+    ui(window).VSllum->setValue(1); // down onto the paper
+    click(ui(window).cmdAnalisi);
     return window.grab().save(folder.filePath(QStringLiteral("prismaria2.png")));
 }
 
@@ -40,10 +42,10 @@ bool shootExercises(const QDir &folder)
     exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.1f, 0.3f, 0.1f}));
     window.show();
     QTest::qWaitForWindowExposed(&window);
-    testsupport::closingBoxes([&] { window.mnuNivell2->trigger(); });
-    window.Verd->setValue(85);
-    window.Blau->setValue(20); // close: 80 points
-    click(window.mostra);
+    testsupport::closingBoxes([&] { ui(window).mnuNivell2->trigger(); });
+    ui(window).Verd->setValue(85);
+    ui(window).Blau->setValue(20); // close: 80 points
+    click(ui(window).mostra);
     return window.grab().save(folder.filePath(QStringLiteral("tintquiz2.png")));
 }
 

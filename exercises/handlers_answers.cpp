@@ -1,10 +1,18 @@
 #include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/frame.h"
+#include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "exercises/window.h"
 
 #include <QLineEdit>
 
 namespace exercises {
+
+void Form1::wireAnswers()
+{
+    connect(control<toolkit::Frame>("Finestra"), &toolkit::Frame::Click, this, &Form1::Finestra_Click);
+    connect(control<toolkit::PictureBox>("mostra"), &toolkit::PictureBox::Click, this, &Form1::mostra_Click);
+}
 
 void Form1::mostra_Click()
 {
@@ -20,7 +28,7 @@ void Form1::respostamostra()
 {
     if (estat.intents > kAttempts) {
         avisa(QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"),
-              [this] { txtpunts->setText(QStringLiteral("########")); });
+              [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("########")); });
         return;
     }
     if (estat.clicmostra)
@@ -42,7 +50,8 @@ void Form1::Finestra_Click()
 void Form1::respostafinestra()
 {
     if (estat.intents > kAttempts) {
-        avisa(QStringLiteral("ja no et queden intents"), [this] { txtpunts->setText(QStringLiteral("##########")); });
+        avisa(QStringLiteral("ja no et queden intents"),
+              [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("##########")); });
         return;
     }
     if (estat.clicfinestra)
@@ -51,10 +60,11 @@ void Form1::respostafinestra()
 
 void Form1::puntua(bool complement)
 {
-    score(estat, vermell->Value(), Verd->Value(), Blau->Value(), complement);
-    txtpunts->show();
-    txtpunts->setText(scoreText(*estat.punts));
-    announcer->announce(txtpunts->text().trimmed());
+    score(estat, bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value(), complement);
+    auto *points = control<QLineEdit>("txtpunts");
+    points->show();
+    points->setText(scoreText(*estat.punts));
+    announcer->announce(points->text().trimmed());
 }
 
 } // namespace exercises

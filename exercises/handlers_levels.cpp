@@ -3,6 +3,8 @@
 #include "toolkit/widgets/timer.h"
 #include "exercises/window.h"
 
+#include <QAction>
+
 namespace exercises {
 namespace {
 
@@ -22,6 +24,15 @@ struct Form1::Level {
     const char *message;
 };
 
+void Form1::wireLevels()
+{
+    connect(menuItem("mnuNivell1"), &QAction::triggered, this, &Form1::mnuNivell1_Click);
+    connect(menuItem("mnuNivell2"), &QAction::triggered, this, &Form1::mnuNivell2_Click);
+    connect(menuItem("mnuNivell3"), &QAction::triggered, this, &Form1::mnuNivell3_Click);
+    connect(menuItem("mnuNivell4"), &QAction::triggered, this, &Form1::mnuNivell4_Click);
+    connect(Timer1, &toolkit::Timer::Tick, this, &Form1::Timer1_Timer);
+}
+
 // The level's table row is a constant that outlives its message box.
 void Form1::comencanivell(const Level &level)
 {
@@ -29,19 +40,23 @@ void Form1::comencanivell(const Level &level)
     // level 3 stays for its full time after its message.
     Timer1->setInterval(0);
     random_->randomize(toolkit::secondsSinceMidnight());
-    mostra->show();
+    using toolkit::PictureBox;
+    auto *sample = control<PictureBox>("mostra");
+    auto *outer = control<PictureBox>("marc1");
+    auto *inner = control<PictureBox>("marc2");
+    sample->show();
     drawTarget(estat, *random_);
     const float red = *estat.mostravermell, green = *estat.mostraverd, blue = *estat.mostrablau;
-    mostra->setBackColor(toolkit::RGB(toolkit::CInt(red), toolkit::CInt(green), toolkit::CInt(blue)));
+    sample->setBackColor(toolkit::RGB(toolkit::CInt(red), toolkit::CInt(green), toolkit::CInt(blue)));
     if (level.frames) {
-        marc1->show();
-        marc2->show();
-        marc1->setBackColor(toolkit::RGB(complementOf(red), complementOf(green), complementOf(blue)));
+        outer->show();
+        inner->show();
+        outer->setBackColor(toolkit::RGB(complementOf(red), complementOf(green), complementOf(blue)));
         // The target's components moved one place: green, blue, red.
-        marc2->setBackColor(toolkit::RGB(toolkit::CInt(green), toolkit::CInt(blue), toolkit::CInt(red)));
+        inner->setBackColor(toolkit::RGB(toolkit::CInt(green), toolkit::CInt(blue), toolkit::CInt(red)));
     } else {
-        marc1->hide();
-        marc2->hide();
+        outer->hide();
+        inner->hide();
     }
     avisa(QString::fromUtf8(level.message), [this, &level] {
         estat.intents = 0;
@@ -85,6 +100,6 @@ void Form1::mnuNivell4_Click()
     comencanivell(kLevel);
 }
 
-void Form1::Timer1_Timer() { mostra->hide(); }
+void Form1::Timer1_Timer() { control<toolkit::PictureBox>("mostra")->hide(); }
 
 } // namespace exercises

@@ -52,9 +52,25 @@ constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
     {"txtpunts"}, {"marc1"}, {"marc2"}, {"Finestra"}, {"mostra"},
 });
 
+// The difficulty settings are checked, one at a time; "Fàcil" at start.
+constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
+    {.name = "mnuExercicis", .caption = "&Exercicis", .opens = true},
+    {.name = "mnuNivell1", .caption = "Nivell&1", .menu = "mnuExercicis"},
+    {.name = "mnuNivell2", .caption = "Nivell&2", .menu = "mnuExercicis"},
+    {.name = "mnuNivell3", .caption = "Nivell&3", .menu = "mnuExercicis"},
+    {.name = "mnuNivell4", .caption = "Nivell&4", .menu = "mnuExercicis"},
+    {.name = "mnuDificultat", .caption = "&Dificultat", .opens = true},
+    {.name = "mnuBasic", .caption = "Basic", .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuIniciacio", .caption = "Iniciació", .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuFacil", .caption = "Fàcil", .menu = "mnuDificultat", .checkable = true, .checked = true},
+    {.name = "mnuMig", .caption = "Mitjana", .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuDificil", .caption = "Difícil", .menu = "mnuDificultat", .checkable = true},
+});
+
 } // namespace
 
 std::span<const toolkit::ControlRow> exerciseControls() { return kControls; }
 std::span<const toolkit::TabStop> exerciseTabOrder() { return kTabOrder; }
+std::span<const toolkit::MenuRow> exerciseMenus() { return kMenus; }
 
 } // namespace exercises

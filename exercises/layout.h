@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/menus.h"
 
 #include <span>
 
@@ -13,5 +14,6 @@ inline constexpr int kClientHeight = 554;
 
 std::span<const toolkit::ControlRow> exerciseControls();
 std::span<const toolkit::TabStop> exerciseTabOrder();
+std::span<const toolkit::MenuRow> exerciseMenus();
 
 } // namespace exercises

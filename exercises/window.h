@@ -10,14 +10,9 @@
 #include <memory>
 
 class QAction;
-class QLineEdit;
-class QMenu;
 
 namespace toolkit {
 class Announcer;
-class Frame;
-class Label;
-class PictureBox;
 class ScrollBar;
 class Timer;
 } // namespace toolkit
@@ -41,37 +36,24 @@ public:
     // The size at start: the designed client area and the menu bar.
     QSize designedSize() const;
 
-    QLineEdit *txtpunts = nullptr;
-    toolkit::Frame *Finestra = nullptr;
-    toolkit::PictureBox *mostra = nullptr;
-    toolkit::PictureBox *marc1 = nullptr;
-    toolkit::PictureBox *marc2 = nullptr;
-    toolkit::ScrollBar *Verd = nullptr;
-    toolkit::ScrollBar *Blau = nullptr;
-    toolkit::ScrollBar *vermell = nullptr;
-    toolkit::Label *Label3 = nullptr;
-    toolkit::Label *Label2 = nullptr;
-    toolkit::Label *Label1 = nullptr;
-    toolkit::Timer *Timer1 = nullptr;
-    QMenu *mnuExercicis = nullptr;
-    QAction *mnuNivell1 = nullptr;
-    QAction *mnuNivell2 = nullptr;
-    QAction *mnuNivell3 = nullptr;
-    QAction *mnuNivell4 = nullptr;
-    QMenu *mnuDificultat = nullptr;
-    QAction *mnuBasic = nullptr;
-    QAction *mnuIniciacio = nullptr;
-    QAction *mnuFacil = nullptr;
-    QAction *mnuMig = nullptr;
-    QAction *mnuDificil = nullptr;
-
 private:
     struct Level;
     struct Difficulty;
 
-    void buildMenus();
-    void findControls();
-    void connectHandlers();
+    // A control of the table, by its name; a bar by its name too.
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        return controls_.at<Control>(name);
+    }
+    toolkit::ScrollBar *bar(const char *name) const;
+    QAction *menuItem(const char *name) const;
+
+    // Each file of handlers connects its own, beside them.
+    void wireBars();
+    void wireLevels();
+    void wireAnswers();
+    void wireDifficulty();
     // A notice with the program's title; what follows it runs once it is closed.
     void avisa(const QString &text, std::function<void()> then = {});
 
@@ -96,7 +78,7 @@ private:
     void respostafinestra();
     void puntua(bool complement); // scores the bars and shows the score
 
-    void triadificultat(QAction *chosen, const Difficulty &difficulty);
+    void triadificultat(const char *chosen, const Difficulty &difficulty);
     void mnuBasic_Click();
     void mnuIniciacio_Click();
     void mnuFacil_Click();
@@ -105,6 +87,7 @@ private:
 
     ExerciseState estat{};
     std::unique_ptr<toolkit::RandomSource> random_;
+    toolkit::Timer *Timer1 = nullptr;
     toolkit::Announcer *announcer = nullptr; // says the score to a screen reader
     toolkit::Controls controls_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/layout.h"
+#include "bench/tests/benchcontrols.h"
 #include "toolkit/tests/support/modal.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"
@@ -38,20 +39,20 @@ struct Bench {
         return testsupport::closingBoxes([&] { click(control); });
     }
 
-    void light(int k) { click(window.cmdLlum[k]); }
-    void lightOff(int k) { click(window.cmdLlumOff[k]); }
-    void white() { click(window.cmdBlanca); }
-    void filter(int kind) { click(window.cmdfiltre[kind]); }
-    void analysis() { click(window.cmdAnalisi); }
-    void pigment(int k) { click(window.cmdTinta[k]); }
+    void light(bench::Light light) { click(ui(window).button(light)); }
+    void lightOff(bench::Light light) { click(ui(window).offButton(light)); }
+    void white() { click(ui(window).cmdBlanca); }
+    void filter(bench::Filter filter) { click(ui(window).button(filter)); }
+    void analysis() { click(ui(window).cmdAnalisi); }
+    void pigment(bench::Pigment pigment) { click(ui(window).button(pigment)); }
 
     // The selector starts at its lower end while the ray goes straight; the
     // keyboard moves it up (straight) and back down (down to the paper).
     void down()
     {
-        window.VSllum->setFocus();
-        QTest::keyClick(window.VSllum, Qt::Key_Up);
-        QTest::keyClick(window.VSllum, Qt::Key_Down);
+        ui(window).VSllum->setFocus();
+        QTest::keyClick(ui(window).VSllum, Qt::Key_Up);
+        QTest::keyClick(ui(window).VSllum, Qt::Key_Down);
     }
 
     // The kept image at a point given in window units.

@@ -1,3 +1,4 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchwalk.h"
 
 #include "toolkit/tests/support/checks.h"
@@ -110,22 +111,22 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("lights", "the light mask", int(s.llums), m.mask());
-    c.same("lights", "the white-light caption", w.cmdBlanca->Caption(),
+    c.same("lights", "the white-light caption", ui(w).cmdBlanca->Caption(),
            QString::fromUtf8(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
     for (int k = 0; k < 3; ++k) {
         const auto which = [k](const char *what) { return QStringLiteral("light %1 %2").arg(k).arg(QString::fromUtf8(what)); };
-        c.same("lights", [&] { return which("button enabled"); }, w.cmdLlum[k]->isEnabled(), m.lightEnabled(k));
-        c.same("lights", [&] { return which("\"Off\" shown"); }, w.cmdLlumOff[k]->isVisible(), m.offShown(k));
-        c.same("lights", [&] { return which("\"Off\" enabled"); }, w.cmdLlumOff[k]->isEnabled(), m.offEnabled(k));
+        c.same("lights", [&] { return which("button enabled"); }, ui(w).cmdLlum[k]->isEnabled(), m.lightEnabled(k));
+        c.same("lights", [&] { return which("\"Off\" shown"); }, ui(w).cmdLlumOff[k]->isVisible(), m.offShown(k));
+        c.same("lights", [&] { return which("\"Off\" enabled"); }, ui(w).cmdLlumOff[k]->isEnabled(), m.offEnabled(k));
         // The table of the light sources, read off the real window alone.
         const bool on = (s.llums & kLightBit[k]) != 0;
-        if (w.cmdBlanca->Caption() == QString::fromUtf8(kWhiteOnCaption))
-            c.that("light table", s.llums == kAllLights && !w.cmdLlum[k]->isEnabled() && !w.cmdLlumOff[k]->isVisible()
-                                      && !w.cmdLlumOff[k]->isEnabled(),
+        if (ui(w).cmdBlanca->Caption() == QString::fromUtf8(kWhiteOnCaption))
+            c.that("light table", s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible()
+                                      && !ui(w).cmdLlumOff[k]->isEnabled(),
                    [&] { return which(": white light on, yet not mask 7, light disabled, \"Off\" hidden and disabled"); });
         else
-            c.that("light table", w.cmdLlum[k]->isEnabled() == !on && w.cmdLlumOff[k]->isVisible() == on
-                                      && (!on || w.cmdLlumOff[k]->isEnabled()),
+            c.that("light table", ui(w).cmdLlum[k]->isEnabled() == !on && ui(w).cmdLlumOff[k]->isVisible() == on
+                                      && (!on || ui(w).cmdLlumOff[k]->isEnabled()),
                    [&] { return which(": its button and \"Off\" button disagree with the mask ") + QString::number(s.llums); });
     }
 }
@@ -134,13 +135,13 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("filters", "nfiltres", int(s.nfiltres), m.filters());
-    c.same("filters", "\"Retira Filtres\" shown", w.cmdForaFiltres->isVisible(), m.filters() > 0);
+    c.same("filters", "\"Retira Filtres\" shown", ui(w).cmdForaFiltres->isVisible(), m.filters() > 0);
     for (int k = 0; k < kSlots; ++k) {
         const auto slot = [k](const char *what) { return QStringLiteral("slot %1: %2").arg(k).arg(QString::fromUtf8(what)); };
-        c.same("filters", [&] { return slot("its bar shown"); }, w.shpFiltre[k]->isVisible(), k < m.filters());
+        c.same("filters", [&] { return slot("its bar shown"); }, ui(w).shpFiltre[k]->isVisible(), k < m.filters());
         const Filter *f = k < m.filters() ? &kFilterTable[m.slotKind(k)] : nullptr;
         if (f)
-            c.same("filters", [&] { return slot("its bar's colour"); }, w.shpFiltre[k]->BackColor(), valueOf(f->colour));
+            c.same("filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(), valueOf(f->colour));
         c.same("filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
         c.same("filters", [&] { return slot("lets green through"); }, int(s.passaverd[k]), f ? int(f->letsGreen) : 1);
         c.same("filters", [&] { return slot("lets blue through"); }, int(s.passablau[k]), f ? int(f->letsBlue) : 1);
@@ -154,28 +155,28 @@ void checkPot(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.that("pot", float(level) == s.nivellpot && level % kPortionLevel == 0 && level >= 0 && level <= kFullLevel,
            [&] { return QStringLiteral("level %1 is not a multiple of 100 from 0 to 1000").arg(double(s.nivellpot)); });
     c.same("pot", "the level", level, m.potLevel());
-    c.same("pot", "the column's height", w.shpMescla->Height(), float(m.potLevel()));
-    c.same("pot", "the column's top", w.shpMescla->Top(), float(kPotBottom - m.potLevel()));
-    c.same("pot", "the column's colour", w.shpMescla->FillColor(), valueOf(m.column()));
+    c.same("pot", "the column's height", ui(w).shpMescla->Height(), float(m.potLevel()));
+    c.same("pot", "the column's top", ui(w).shpMescla->Top(), float(kPotBottom - m.potLevel()));
+    c.same("pot", "the column's colour", ui(w).shpMescla->FillColor(), valueOf(m.column()));
     const Rgb mixture{s.mesclavermell, s.mesclaverd, s.mesclablau};
     c.that("colour range", inRange(mixture), [&] { return QStringLiteral("the mixture ") + nameOf(mixture); });
     c.same("pot", "the mixture", valueOf(mixture), valueOf(m.mixture()));
     const Rgb paper{s.papervermell, s.paperverd, s.paperblau};
     c.that("colour range", inRange(paper), [&] { return QStringLiteral("the paper ") + nameOf(paper); });
     c.same("paper", "the paper", valueOf(paper), valueOf(m.paper()));
-    c.same("paper", "the paper shape", w.shpPaper->BackColor(), valueOf(m.paper()));
+    c.same("paper", "the paper shape", ui(w).shpPaper->BackColor(), valueOf(m.paper()));
 }
 
 void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("modes", "analisi", int(s.analisi), m.analysing() ? -1 : 0);
-    c.same("modes", "the analysis caption", w.cmdAnalisi->Caption(),
+    c.same("modes", "the analysis caption", ui(w).cmdAnalisi->Caption(),
            QString::fromUtf8(m.analysing() ? kNormalCaption : kAnalyseCaption));
     c.same("modes", "direccio", int(s.direccio), m.direction());
-    c.same("modes", "the selector", w.VSllum->value(), m.selector());
-    c.same("modes", "the straight lamp shown", w.Picture2->isVisible(), m.direction() == 0);
-    c.same("modes", "the lamp aimed down shown", w.PicAvall->isVisible(), m.direction() == 1);
+    c.same("modes", "the selector", ui(w).VSllum->value(), m.selector());
+    c.same("modes", "the straight lamp shown", ui(w).Picture2->isVisible(), m.direction() == 0);
+    c.same("modes", "the lamp aimed down shown", ui(w).PicAvall->isVisible(), m.direction() == 1);
 }
 
 // The kept image along every line of the ray: drawn lines in their colour,
@@ -256,7 +257,7 @@ bool BenchWalk::applicable(const Action &action)
 {
     switch (action.kind) {
     case Click: return clickPoint(action.target).has_value();
-    case SelectorPart: return testsupport::hasPart(window_->VSllum, QStyle::SubControl(action.value));
+    case SelectorPart: return testsupport::hasPart(ui(*window_).VSllum, QStyle::SubControl(action.value));
     default: return true;
     }
 }
@@ -276,7 +277,7 @@ Action BenchWalk::choose(testsupport::WalkRandom &random)
         switch (pick(3)) {
         case 0: {
             const auto part = kSelectorParts[std::size_t(pick(int(kSelectorParts.size())))];
-            if (testsupport::hasPart(window_->VSllum, part))
+            if (testsupport::hasPart(ui(*window_).VSllum, part))
                 return {SelectorPart, 0, int(part)};
             [[fallthrough]];
         }
@@ -355,10 +356,10 @@ QStringList BenchWalk::selectorMoved(const Action &action)
     } else {
         // Dropped beyond an end, the thumb goes to that end; dropped
         // elsewhere, it moves towards where it was dropped.
-        const int shown = window_->VSllum->value();
+        const int shown = ui(*window_).VSllum->value();
         after = shown;
         const int grip = gripAlong_;
-        const int drop = window_->VSllum->height() * action.value / 1000;
+        const int drop = ui(*window_).VSllum->height() * action.value / 1000;
         const bool fine = action.value < 0 ? shown == kSelectorMin
                         : action.value > 1000 ? shown == kSelectorMax
                         : drop < grip ? shown <= before : shown >= before;
@@ -380,15 +381,15 @@ QStringList BenchWalk::act(const Action &action)
                 expected = clicked(action.target);
                 break;
             case SelectorPart:
-                testsupport::clickPart(*window_, window_->VSllum, QStyle::SubControl(action.value));
+                testsupport::clickPart(*window_, ui(*window_).VSllum, QStyle::SubControl(action.value));
                 expected = selectorMoved(action);
                 break;
             case SelectorDrag: {
-                const int before = window_->VSllum->value();
-                gripAlong_ = window_->VSllum->mapFrom(window_.get(), testsupport::thumbGrip(*window_, window_->VSllum)).y();
+                const int before = ui(*window_).VSllum->value();
+                gripAlong_ = ui(*window_).VSllum->mapFrom(window_.get(), testsupport::thumbGrip(*window_, ui(*window_).VSllum)).y();
                 bool heldStill = true;
-                testsupport::dragThumb(*window_, window_->VSllum, action.value, [&] {
-                    heldStill = window_->VSllum->value() == before && window_->state().direccio == model_.direction();
+                testsupport::dragThumb(*window_, ui(*window_).VSllum, action.value, [&] {
+                    heldStill = ui(*window_).VSllum->value() == before && window_->state().direccio == model_.direction();
                 });
                 expected = selectorMoved(action);
                 if (!heldStill && fault_.isEmpty())
@@ -396,12 +397,12 @@ QStringList BenchWalk::act(const Action &action)
                 break;
             }
             case SelectorKey:
-                testsupport::keyOn(window_->VSllum, action.value);
+                testsupport::keyOn(ui(*window_).VSllum, action.value);
                 expected = selectorMoved(action);
                 break;
             default:
-                testsupport::chooseFromMenu(*window_, window_->mnuInfo,
-                                            action.target == About ? window_->mnusobre : window_->mnuComFunciona,
+                testsupport::chooseFromMenu(*window_, ui(*window_).mnuInfo,
+                                            action.target == About ? ui(*window_).mnusobre : ui(*window_).mnuComFunciona,
                                             action.value == 0 ? testsupport::MenuWay::Keyboard : testsupport::MenuWay::Mouse);
                 expected = action.target == About ? model_.about() : model_.help();
             }

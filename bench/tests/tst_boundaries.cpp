@@ -1,5 +1,6 @@
 // What a random walk does not reach: the window covered, minimised and
 // brought back, and the window closed while a message box is open.
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "toolkit/tests/support/person.h"
 #include "toolkit/widgets/button.h"
@@ -10,10 +11,11 @@
 #include <functional>
 #include <vector>
 
+using bench::Filter;
+using bench::Pigment;
+
 namespace {
 
-enum Pigment { PigmentBlue = 7 };
-enum Filter { Groc = 5 };
 constexpr int kPortions = 10;
 constexpr int kEndsWithin = 5000; // milliseconds
 
@@ -44,8 +46,8 @@ const std::vector<Scene> &scenes()
         {"white light, straight", [](Bench &b) { b.white(); }, {kStraight}},
         {"white light, down onto a blue paper",
          [](Bench &b) {
-             b.pigment(PigmentBlue);
-             b.click(b.window.cmdPinta);
+             b.pigment(Pigment::Blue);
+             b.click(ui(b.window).cmdPinta);
              b.white();
              b.down();
          },
@@ -53,8 +55,8 @@ const std::vector<Scene> &scenes()
         {"then \"BORRA TOT \"",
          [](Bench &b) {
              b.white();
-             b.filter(Groc);
-             b.click(b.window.cmdTorna);
+             b.filter(Filter::Yellow);
+             b.click(ui(b.window).cmdTorna);
          },
          {{kStraight.x1, kStraight.y1, kStraight.x2, kStraight.y2, kBlack}}},
         {"then the white light off",
@@ -95,28 +97,28 @@ const std::vector<OpenBox> &openBoxes()
     static const std::vector<OpenBox> all = {
         {"help", [](Bench &) {},
          [](Bench &b) {
-             testsupport::chooseFromMenu(b.window, b.window.mnuInfo, b.window.mnuComFunciona,
+             testsupport::chooseFromMenu(b.window, ui(b.window).mnuInfo, ui(b.window).mnuComFunciona,
                                          testsupport::MenuWay::Keyboard);
          },
          QStringLiteral("amb llum blanca")},
         {"about", [](Bench &) {},
          [](Bench &b) {
-             testsupport::chooseFromMenu(b.window, b.window.mnuInfo, b.window.mnusobre, testsupport::MenuWay::Mouse);
+             testsupport::chooseFromMenu(b.window, ui(b.window).mnuInfo, ui(b.window).mnusobre, testsupport::MenuWay::Mouse);
          },
          QStringLiteral("Prismaria 2")},
         {"a fourth filter",
          [](Bench &b) {
              b.white();
-             for (int slot = 0; slot < 3; ++slot)
-                 b.filter(slot);
+             for (Filter filter : {Filter::Red, Filter::Green, Filter::Blue})
+                 b.filter(filter);
          },
-         [](Bench &b) { b.filter(Groc); }, QStringLiteral("només podem posar fins a 3 filtres alhora")},
+         [](Bench &b) { b.filter(Filter::Yellow); }, QStringLiteral("només podem posar fins a 3 filtres alhora")},
         {"an eleventh portion",
          [](Bench &b) {
              for (int portion = 0; portion < kPortions; ++portion)
-                 b.pigment(portion % 8);
+                 b.pigment(bench::kPigmentColours[portion % bench::kPigmentColours.size()]);
          },
-         [](Bench &b) { b.pigment(0); }, QStringLiteral("el pot de mescla ja està ple")},
+         [](Bench &b) { b.pigment(Pigment::Red); }, QStringLiteral("el pot de mescla ja està ple")},
     };
     return all;
 }
@@ -168,13 +170,13 @@ private slots:
     {
         Bench b;
         constexpr int kBeyondTop = -200, kBeyondBottom = 1200; // thousandths of its height
-        testsupport::dragThumb(b.window, b.window.VSllum, kBeyondTop, [] {});
-        QCOMPARE(b.window.VSllum->value(), 0);
-        QVERIFY(b.window.Picture2->isVisible());
-        testsupport::dragThumb(b.window, b.window.VSllum, kBeyondBottom, [] {});
-        QCOMPARE(b.window.VSllum->value(), 1);
+        testsupport::dragThumb(b.window, ui(b.window).VSllum, kBeyondTop, [] {});
+        QCOMPARE(ui(b.window).VSllum->value(), 0);
+        QVERIFY(ui(b.window).Picture2->isVisible());
+        testsupport::dragThumb(b.window, ui(b.window).VSllum, kBeyondBottom, [] {});
+        QCOMPARE(ui(b.window).VSllum->value(), 1);
         QCOMPARE(b.window.state().direccio, 1);
-        QVERIFY(b.window.PicAvall->isVisible());
+        QVERIFY(ui(b.window).PicAvall->isVisible());
     }
 
     // The close box while a message box waits: the program still ends at

@@ -1,37 +1,47 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/shape.h"
 
 #include <QAccessible>
 
+#include <functional>
+#include <map>
+
 namespace {
 
-// What a pupil does, one step a word: "R", "V", "B", "white", "filter5",
-// "down", "analysis", "tin0", "paint", "clear", "empty".
+using bench::Filter;
+using bench::Light;
+using bench::Pigment;
+
+// What a pupil does, one step a word or two: the lights "R", "V", "B" and
+// "white", a filter ("filter yellow"), a tin ("tin red"), "down",
+// "analysis", "paint", "clear", "empty".
 void act(Bench &bench, const QString &step)
 {
-    bench::Form1 &w = bench.window;
-    const int index = step.back().isDigit() ? step.back().digitValue() : -1;
-    if (step == QStringLiteral("R") || step == QStringLiteral("V") || step == QStringLiteral("B"))
-        bench.light(QStringLiteral("RVB").indexOf(step));
-    else if (step == QStringLiteral("white"))
-        bench.white();
-    else if (step.startsWith(QStringLiteral("filter")))
-        bench.filter(index);
-    else if (step == QStringLiteral("down"))
-        bench.down();
-    else if (step == QStringLiteral("analysis"))
-        bench.analysis();
-    else if (step.startsWith(QStringLiteral("tin")))
-        bench.pigment(index);
-    else if (step == QStringLiteral("paint"))
-        bench.click(w.cmdPinta);
-    else if (step == QStringLiteral("clear"))
-        bench.click(w.cmdTorna);
-    else if (step == QStringLiteral("empty"))
-        bench.click(w.cmdBuidaPot);
-    else
+    static const std::map<QString, std::function<void(Bench &)>> kSteps = {
+        {"R", [](Bench &b) { b.light(Light::Red); }},
+        {"V", [](Bench &b) { b.light(Light::Green); }},
+        {"B", [](Bench &b) { b.light(Light::Blue); }},
+        {"white", [](Bench &b) { b.white(); }},
+        {"filter green", [](Bench &b) { b.filter(Filter::Green); }},
+        {"filter magenta", [](Bench &b) { b.filter(Filter::Magenta); }},
+        {"filter yellow", [](Bench &b) { b.filter(Filter::Yellow); }},
+        {"tin red", [](Bench &b) { b.pigment(Pigment::Red); }},
+        {"tin white", [](Bench &b) { b.pigment(Pigment::White); }},
+        {"tin black", [](Bench &b) { b.pigment(Pigment::Black); }},
+        {"tin yellow", [](Bench &b) { b.pigment(Pigment::Yellow); }},
+        {"tin green", [](Bench &b) { b.pigment(Pigment::Green); }},
+        {"down", [](Bench &b) { b.down(); }},
+        {"analysis", [](Bench &b) { b.analysis(); }},
+        {"paint", [](Bench &b) { b.click(ui(b.window).cmdPinta); }},
+        {"clear", [](Bench &b) { b.click(ui(b.window).cmdTorna); }},
+        {"empty", [](Bench &b) { b.click(ui(b.window).cmdBuidaPot); }},
+    };
+    const auto found = kSteps.find(step);
+    if (found == kSteps.end())
         qFatal("unknown step %s", qPrintable(step));
+    found->second(bench);
 }
 
 QString description(QWidget *control)
@@ -86,24 +96,24 @@ private slots:
         QTest::newRow("no light") << QStringList{} << kStraight << none << white << empty;
         QTest::newRow("red") << QStringList{"R"} << kStraight << "hi arriba llum vermella (255, 0, 0)" << white
                              << empty;
-        QTest::newRow("white through a yellow filter") << QStringList{"white", "filter5"} << kStraight
+        QTest::newRow("white through a yellow filter") << QStringList{"white", "filter yellow"} << kStraight
                                                        << "hi arriba llum groga (255, 255, 0)" << white << empty;
-        QTest::newRow("blue stopped by yellow") << QStringList{"B", "filter5"} << kStraight << none << white
+        QTest::newRow("blue stopped by yellow") << QStringList{"B", "filter yellow"} << kStraight << none << white
                                                 << empty;
         QTest::newRow("down onto a painted paper")
-            << QStringList{"tin0", "tin1", "paint", "white", "down"} << kReflected
+            << QStringList{"tin red", "tin white", "paint", "white", "down"} << kReflected
             << "hi arriba llum rosa (255, 128, 128)" << "paper rosa (255, 128, 128)"
             << "mescla rosa (255, 128, 128), 2 porcions de 10";
         QTest::newRow("dim light off a nearly black paper")
-            << QStringList{"tin1", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "tin2", "paint",
+            << QStringList{"tin white", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "paint",
                            "white", "down"}
             << kReflected << "hi arriba llum molt fosca (25, 25, 25)" << "paper negre (25, 25, 25)"
             << "mescla negra (25, 25, 25), 10 porcions de 10";
-        QTest::newRow("analysis through magenta") << QStringList{"white", "filter4", "analysis"} << kStraightLines
+        QTest::newRow("analysis through magenta") << QStringList{"white", "filter magenta", "analysis"} << kStraightLines
                                                   << "hi arriba llum magenta (255, 0, 255)" << white << empty;
-        QTest::newRow("after BORRA TOT") << QStringList{"white", "tin5", "clear"} << kStraight << none << white
+        QTest::newRow("after BORRA TOT") << QStringList{"white", "tin yellow", "clear"} << kStraight << none << white
                                          << "mescla groga (255, 255, 0), 1 porció de 10";
-        QTest::newRow("pot emptied") << QStringList{"tin5", "tin2", "empty"} << kStraight << none << white << empty;
+        QTest::newRow("pot emptied") << QStringList{"tin yellow", "tin black", "empty"} << kStraight << none << white << empty;
     }
     void descriptionsFollowWhatIsShown()
     {
@@ -115,9 +125,9 @@ private slots:
         Bench bench;
         for (const QString &step : steps)
             act(bench, step);
-        QCOMPARE(description(bench.window.Picture1), eye);
-        QCOMPARE(description(bench.window.shpPaper), paper);
-        QCOMPARE(description(bench.window.shpMescla), pot);
+        QCOMPARE(description(ui(bench.window).Picture1), eye);
+        QCOMPARE(description(ui(bench.window).shpPaper), paper);
+        QCOMPARE(description(ui(bench.window).shpMescla), pot);
         QCOMPARE(drawnLightAtEye(bench, eyeLines), fromDescription(eye));
     }
 
@@ -128,15 +138,15 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
         QTest::newRow("a light") << QStringList{"R"} << "hi arriba llum vermella (255, 0, 0)";
-        QTest::newRow("a filter that stops it") << QStringList{"R", "filter1"} << "no hi arriba llum (0, 0, 0)";
-        QTest::newRow("a pigment") << QStringList{"tin5"} << "mescla groga (255, 255, 0), 1 porció de 10";
-        QTest::newRow("the pot emptied") << QStringList{"tin5", "empty"} << "el pot és buit";
+        QTest::newRow("a filter that stops it") << QStringList{"R", "filter green"} << "no hi arriba llum (0, 0, 0)";
+        QTest::newRow("a pigment") << QStringList{"tin yellow"} << "mescla groga (255, 255, 0), 1 porció de 10";
+        QTest::newRow("the pot emptied") << QStringList{"tin yellow", "empty"} << "el pot és buit";
         QTest::newRow("the paper painted, the ray straight")
-            << QStringList{"R", "tin5", "paint"} << "paper groc (255, 255, 0)";
+            << QStringList{"R", "tin yellow", "paint"} << "paper groc (255, 255, 0)";
         QTest::newRow("the paper painted under the ray")
-            << QStringList{"white", "down", "tin5", "paint"}
+            << QStringList{"white", "down", "tin yellow", "paint"}
             << "paper groc (255, 255, 0); hi arriba llum groga (255, 255, 0)";
-        QTest::newRow("the direction") << QStringList{"R", "tin6", "paint", "down"} << "no hi arriba llum (0, 0, 0)";
+        QTest::newRow("the direction") << QStringList{"R", "tin green", "paint", "down"} << "no hi arriba llum (0, 0, 0)";
         QTest::newRow("BORRA TOT") << QStringList{"white", "clear"} << "no hi arriba llum (0, 0, 0)";
     }
     void eachStepIsAnnounced()

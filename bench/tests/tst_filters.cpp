@@ -1,10 +1,12 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
 
+using bench::Filter;
+
 namespace {
 
-enum Filter { Vermell, Verd, Blau, Cian, Magenta, Groc };
 const QString kTooMany = QStringLiteral("només podem posar fins a 3 filtres alhora");
 
 } // namespace
@@ -17,12 +19,12 @@ private slots:
     {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QColor>("after");
-        QTest::newRow("vermell") << int(Vermell) << QColor(255, 0, 0);
-        QTest::newRow("verd") << int(Verd) << QColor(0, 255, 0);
-        QTest::newRow("blau") << int(Blau) << QColor(0, 0, 255);
-        QTest::newRow("cian") << int(Cian) << QColor(0, 255, 255);
-        QTest::newRow("magenta") << int(Magenta) << QColor(255, 0, 255);
-        QTest::newRow("groc") << int(Groc) << QColor(255, 255, 0);
+        QTest::newRow("vermell") << int(Filter::Red) << QColor(255, 0, 0);
+        QTest::newRow("verd") << int(Filter::Green) << QColor(0, 255, 0);
+        QTest::newRow("blau") << int(Filter::Blue) << QColor(0, 0, 255);
+        QTest::newRow("cian") << int(Filter::Cyan) << QColor(0, 255, 255);
+        QTest::newRow("magenta") << int(Filter::Magenta) << QColor(255, 0, 255);
+        QTest::newRow("groc") << int(Filter::Yellow) << QColor(255, 255, 0);
     }
     void eachFilterOnWhiteLight()
     {
@@ -30,21 +32,21 @@ private slots:
         QFETCH(QColor, after);
         Bench b;
         b.white();
-        b.filter(filter);
+        b.filter(Filter(filter));
         QCOMPARE(b.middle(500, 3000, 3000, 3000), QColor(255, 255, 255));
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), after);
-        QCOMPARE(toolkit::toQColor(b.window.shpFiltre[0]->BackColor()), after); // the bar shows the filter
-        QCOMPARE(toolkit::toQColor(b.window.shpFiltre[0]->BorderColor()), QColor(255, 0, 0));
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->BackColor()), after); // the bar shows the filter
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->BorderColor()), QColor(255, 0, 0));
         QCOMPARE(b.window.state().tipusfiltre[0], filter);
-        QVERIFY(b.window.cmdForaFiltres->isVisible());
+        QVERIFY(ui(b.window).cmdForaFiltres->isVisible());
     }
 
     void complementaryFiltersBlockEverything()
     {
         Bench b;
         b.white();
-        b.filter(Vermell);
-        b.filter(Cian);
+        b.filter(Filter::Red);
+        b.filter(Filter::Cyan);
         QCOMPARE(b.middle(3000, 3000, 3200, 3000), QColor(255, 0, 0));
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(0, 0, 0));
     }
@@ -53,20 +55,20 @@ private slots:
     {
         Bench b;
         b.white();
-        b.filter(Groc);
-        b.filter(Groc);
+        b.filter(Filter::Yellow);
+        b.filter(Filter::Yellow);
         QCOMPARE(b.middle(3200, 3000, 3400, 3000), QColor(255, 255, 0));
-        QCOMPARE(b.window.shpFiltre[1]->BackColor(), toolkit::kYellow);
+        QCOMPARE(ui(b.window).shpFiltre[1]->BackColor(), toolkit::kYellow);
     }
 
     void filterWithoutLightDrawsNothingUntilALight()
     {
         Bench b;
-        b.filter(Verd);
-        QVERIFY(b.window.shpFiltre[0]->isVisible());
+        b.filter(Filter::Green);
+        QVERIFY(ui(b.window).shpFiltre[0]->isVisible());
         QCOMPARE(b.window.state().nfiltres, 1);
         QVERIFY(b.keptIsBlack());
-        b.light(0);
+        b.light(bench::Light::Red);
         QCOMPARE(b.middle(500, 3000, 3000, 3000), QColor(255, 0, 0));
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(0, 0, 0));
     }
@@ -77,18 +79,18 @@ private slots:
     {
         Bench b;
         b.white();
-        b.filter(Groc);
-        b.filter(Groc);
-        b.filter(Cian);
+        b.filter(Filter::Yellow);
+        b.filter(Filter::Yellow);
+        b.filter(Filter::Cyan);
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(0, 255, 0));
-        const auto boxes = b.clickClosingBoxes(b.window.cmdfiltre[Magenta]);
+        const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Magenta));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kTooMany);
         QCOMPARE(boxes[0].title, QStringLiteral("prismaria2"));
         QCOMPARE(b.window.state().nfiltres, 3);
-        QCOMPARE(b.window.state().tipusfiltre[2], Magenta);
-        QCOMPARE(b.window.shpFiltre[2]->BackColor(), toolkit::kMagenta);
-        QVERIFY(b.window.cmdForaFiltres->isVisible());
+        QCOMPARE(b.window.state().tipusfiltre[2], indexOf(Filter::Magenta));
+        QCOMPARE(ui(b.window).shpFiltre[2]->BackColor(), toolkit::kMagenta);
+        QVERIFY(ui(b.window).cmdForaFiltres->isVisible());
         // Yellow through magenta alone is red; had the cyan stayed, black.
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(255, 0, 0));
         QCOMPARE(b.middle(3200, 3000, 3400, 3000), QColor(255, 255, 0));
@@ -100,30 +102,30 @@ private slots:
     {
         Bench b;
         b.white();
-        for (int kind : {Groc, Groc, Cian})
+        for (Filter kind : {Filter::Yellow, Filter::Yellow, Filter::Cyan})
             b.filter(kind);
         QList<bool> asBefore;
         testsupport::BoxWatch watch;
         watch.whileOpen = [&](const testsupport::SeenBox &) {
-            asBefore << (b.window.state().tipusfiltre[2] == Cian && b.window.state().nfiltres == 3
-                         && b.window.shpFiltre[2]->BackColor() == toolkit::kCyan
+            asBefore << (b.window.state().tipusfiltre[2] == indexOf(Filter::Cyan) && b.window.state().nfiltres == 3
+                         && ui(b.window).shpFiltre[2]->BackColor() == toolkit::kCyan
                          && b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
         };
-        const auto boxes = testsupport::closingBoxes([&] { b.click(b.window.cmdfiltre[Magenta]); }, watch);
+        const auto boxes = testsupport::closingBoxes([&] { b.click(ui(b.window).button(Filter::Magenta)); }, watch);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(asBefore, QList<bool>{true});
-        QCOMPARE(b.window.state().tipusfiltre[2], Magenta);
+        QCOMPARE(b.window.state().tipusfiltre[2], indexOf(Filter::Magenta));
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(255, 0, 0));
     }
 
     void fourthFilterWithoutLightOnlyWarns()
     {
         Bench b;
-        for (int kind : {Vermell, Verd, Blau})
+        for (Filter kind : {Filter::Red, Filter::Green, Filter::Blue})
             b.filter(kind);
-        const auto boxes = b.clickClosingBoxes(b.window.cmdfiltre[Groc]);
+        const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Yellow));
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(b.window.shpFiltre[2]->BackColor(), toolkit::kYellow);
+        QCOMPARE(ui(b.window).shpFiltre[2]->BackColor(), toolkit::kYellow);
         QCOMPARE(b.window.state().passablau[2], 0);
         QCOMPARE(b.window.state().passavermell[2], 1);
         QVERIFY(b.keptIsBlack());
@@ -133,33 +135,33 @@ private slots:
     {
         Bench b;
         b.white();
-        b.filter(Vermell);
-        b.filter(Verd);
-        b.click(b.window.cmdForaFiltres);
+        b.filter(Filter::Red);
+        b.filter(Filter::Green);
+        b.click(ui(b.window).cmdForaFiltres);
         for (int k = 0; k < 3; ++k) {
-            QVERIFY(!b.window.shpFiltre[k]->isVisible());
+            QVERIFY(!ui(b.window).shpFiltre[k]->isVisible());
             QCOMPARE(b.window.state().passavermell[k], 1);
             QCOMPARE(b.window.state().passaverd[k], 1);
             QCOMPARE(b.window.state().passablau[k], 1);
         }
         QCOMPARE(b.window.state().nfiltres, 0);
-        QVERIFY(!b.window.cmdForaFiltres->isVisible());
+        QVERIFY(!ui(b.window).cmdForaFiltres->isVisible());
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(255, 255, 255));
-        b.filter(Blau); // the next filter goes into slot 0
-        QVERIFY(b.window.shpFiltre[0]->isVisible());
-        QVERIFY(!b.window.shpFiltre[1]->isVisible());
+        b.filter(Filter::Blue); // the next filter goes into slot 0
+        QVERIFY(ui(b.window).shpFiltre[0]->isVisible());
+        QVERIFY(!ui(b.window).shpFiltre[1]->isVisible());
         QCOMPARE(b.middle(3000, 3000, 3200, 3000), QColor(0, 0, 255));
     }
 
     void removingFiltersWithoutLightClearsTheBench()
     {
         Bench b;
-        b.light(1);
-        b.filter(Blau);
-        b.lightOff(1);
-        b.click(b.window.cmdForaFiltres);
+        b.light(bench::Light::Green);
+        b.filter(Filter::Blue);
+        b.lightOff(bench::Light::Green);
+        b.click(ui(b.window).cmdForaFiltres);
         QVERIFY(b.keptIsBlack());
-        QVERIFY(!b.window.cmdForaFiltres->isVisible());
+        QVERIFY(!ui(b.window).cmdForaFiltres->isVisible());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"
@@ -156,12 +157,12 @@ private slots:
     void placesWorkedOutByHand()
     {
         // 855 x 830 units: 57.02 x 56.99 pixels.
-        QCOMPARE(window->Picture2->size(), QSize(57, 57));
+        QCOMPARE(ui(*window).Picture2->size(), QSize(57, 57));
         // The eye's 30 x 30 picture and its one-pixel border.
-        QCOMPARE(window->Picture1->size(), QSize(32, 32));
+        QCOMPARE(ui(*window).Picture1->size(), QSize(32, 32));
         // Light buttons from x 360, 720, 1080 (24, 48, 72), each 25 wide:
         // neighbours share a pixel column, which shows the later index.
-        QCOMPARE(window->cmdLlum[0]->geometry().right(), window->cmdLlum[1]->geometry().left());
+        QCOMPARE(ui(*window).cmdLlum[0]->geometry().right(), ui(*window).cmdLlum[1]->geometry().left());
         const QColor leftEdgeOfGreen = window->palette().color(QPalette::Light);
         QCOMPARE(pixel({48, 64}), leftEdgeOfGreen);
         QCOMPARE(pixel({72, 64}), leftEdgeOfGreen);
@@ -169,7 +170,7 @@ private slots:
 
     void lampShowsItsTopLeftWithTheBarrelAtTheEdge()
     {
-        const QImage lamp = window->Picture2->grab().toImage();
+        const QImage lamp = ui(*window).Picture2->grab().toImage();
         QCOMPARE(lamp.size(), QSize(57, 57));
         QCOMPARE(lamp.pixelColor(56, 5), QColor(Qt::black));
         const QColor barrel = lamp.pixelColor(56, 30);
@@ -180,10 +181,10 @@ private slots:
     // Read inside the focus mark, which the first filter carries at start.
     void graphicalButtonsShowTheirColourOnTheirFace()
     {
-        QVERIFY(window->cmdfiltre[0]->hasFocus());
-        for (auto *button : window->cmdfiltre)
+        QVERIFY(ui(*window).cmdfiltre[0]->hasFocus());
+        for (auto *button : ui(*window).cmdfiltre)
             QCOMPARE(button->grab().toImage().pixelColor(5, 5), toQColor(button->BackColor()));
-        QCOMPARE(window->cmdTorna->grab().toImage().pixelColor(5, 5), window->palette().color(QPalette::Button));
+        QCOMPARE(ui(*window).cmdTorna->grab().toImage().pixelColor(5, 5), window->palette().color(QPalette::Button));
     }
 
     void benchIsBlackAndEmptyAtStart()
@@ -225,16 +226,16 @@ private slots:
     void onlyTheEyeHasATooltip()
     {
         for (QWidget *widget : client->findChildren<QWidget *>())
-            QCOMPARE(widget->toolTip(), widget == window->Picture1 ? QStringLiteral("ull") : QString());
+            QCOMPARE(widget->toolTip(), widget == ui(*window).Picture1 ? QStringLiteral("ull") : QString());
     }
 
     void scrollBarStartsAtItsLowerEnd()
     {
-        QCOMPARE(window->VSllum->Value(), 1);
-        QCOMPARE(window->VSllum->minimum(), 0);
-        QCOMPARE(window->VSllum->maximum(), 1);
-        QCOMPARE(window->VSllum->SmallChange(), 1);
-        QCOMPARE(window->VSllum->LargeChange(), 1);
+        QCOMPARE(ui(*window).VSllum->Value(), 1);
+        QCOMPARE(ui(*window).VSllum->minimum(), 0);
+        QCOMPARE(ui(*window).VSllum->maximum(), 1);
+        QCOMPARE(ui(*window).VSllum->SmallChange(), 1);
+        QCOMPARE(ui(*window).VSllum->LargeChange(), 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "toolkit/widgets/shape.h"
 
@@ -26,13 +27,13 @@ void take(Bench &b, Model &m, Step step)
     case Red:
     case Green:
     case Blue:
-        b.light(step - Red);
+        b.light(bench::Light(step - Red));
         m.on[step - Red] = true;
         break;
     case RedOff:
     case GreenOff:
     case BlueOff:
-        b.lightOff(step - RedOff);
+        b.lightOff(bench::Light(step - RedOff));
         m.on[step - RedOff] = false;
         break;
     case White:
@@ -42,11 +43,11 @@ void take(Bench &b, Model &m, Step step)
         b.white();
         break;
     case Clear:
-        b.click(b.window.cmdTorna);
+        b.click(ui(b.window).cmdTorna);
         m = Model{};
         break;
     case Filter:
-        b.filter(3); // cian: lets the ray's green and blue through
+        b.filter(bench::Filter::Cyan); // lets the ray's green and blue through
         ++m.filters;
         break;
     }
@@ -76,7 +77,8 @@ private slots:
         QTest::newRow("BORRA TOT after R V B") << QList<int>{Red, Green, Blue, Clear} << false;
         QTest::newRow("BORRA TOT with white and two filters")
             << QList<int>{White, Filter, Filter, Clear} << false;
-        QTest::newRow("a light after BORRA TOT") << QList<int>{White, Filter, Clear, Green} << true;
+        // Cyan stops red: a filter's flags left behind would leave the ray black.
+        QTest::newRow("a light after BORRA TOT") << QList<int>{White, Filter, Clear, Red} << true;
     }
     void buttonsKeepTheInvariants()
     {
@@ -88,17 +90,17 @@ private slots:
         for (int step : steps) {
             take(b, m, Step(step));
             QCOMPARE(w.state().llums, m.mask());
-            QCOMPARE(w.cmdBlanca->Caption(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
+            QCOMPARE(ui(w).cmdBlanca->Caption(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
             for (int k = 0; k < 3; ++k) {
-                QCOMPARE(w.cmdLlum[k]->isEnabled(), !m.white && !m.on[k]);
-                QCOMPARE(w.cmdLlumOff[k]->isVisible(), !m.white && m.on[k]);
-                if (w.cmdLlumOff[k]->isVisible())
-                    QVERIFY(w.cmdLlumOff[k]->isEnabled());
+                QCOMPARE(ui(w).cmdLlum[k]->isEnabled(), !m.white && !m.on[k]);
+                QCOMPARE(ui(w).cmdLlumOff[k]->isVisible(), !m.white && m.on[k]);
+                if (ui(w).cmdLlumOff[k]->isVisible())
+                    QVERIFY(ui(w).cmdLlumOff[k]->isEnabled());
                 if (m.white)
-                    QVERIFY(!w.cmdLlumOff[k]->isEnabled());
-                QCOMPARE(w.shpFiltre[k]->isVisible(), k < m.filters);
+                    QVERIFY(!ui(w).cmdLlumOff[k]->isEnabled());
+                QCOMPARE(ui(w).shpFiltre[k]->isVisible(), k < m.filters);
             }
-            QCOMPARE(w.cmdForaFiltres->isVisible(), m.filters > 0);
+            QCOMPARE(ui(w).cmdForaFiltres->isVisible(), m.filters > 0);
             QCOMPARE(int(w.state().nfiltres), m.filters);
         }
         // The ray after the last slot, or an empty bench.
@@ -115,19 +117,19 @@ private slots:
     void clearingLeavesTheModesAndThePot()
     {
         Bench b;
-        b.pigment(0);
+        b.pigment(bench::Pigment::Red);
         b.analysis();
         b.down();
         b.white();
-        b.click(b.window.cmdTorna);
+        b.click(ui(b.window).cmdTorna);
         QCOMPARE(b.window.state().analisi, -1);
         QCOMPARE(b.window.state().direccio, 1);
-        QCOMPARE(b.window.cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(ui(b.window).cmdAnalisi->Caption(), QStringLiteral("normal"));
         QCOMPARE(b.window.state().nivellpot, 100.0f);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(b.window.state().passablau[k], 1);
         // The next light draws in the modes still in force: analysed, down.
-        b.light(2);
+        b.light(bench::Light::Blue);
         QCOMPARE(b.middle(3400, 4269, 6452, 5500), QColor(0, 0, 255));
     }
 
@@ -139,7 +141,7 @@ private slots:
         b.white();
         b.white();
         QVERIFY(b.keptIsBlack());
-        b.light(0);
+        b.light(bench::Light::Red);
         QCOMPARE(b.middle(3400, 4069, 6948, 5500), QColor(255, 0, 0));
     }
 };

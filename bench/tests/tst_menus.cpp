@@ -1,4 +1,6 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/tests/benchmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,18 +10,12 @@
 
 namespace {
 
-const QString kHelp = QStringLiteral(
-    "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors per veure "
-    "quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components de colors bàsics. "
-    "A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al que esproduiria en "
-    "mesclar pintures al tremp ");
-
 void setUpABusyBench(Bench &b)
 {
     b.white();
-    b.filter(2);
+    b.filter(bench::Filter::Blue);
     for (int portion = 0; portion < 10; ++portion)
-        b.pigment(portion % 8);
+        b.pigment(bench::kPigmentColours[portion % bench::kPigmentColours.size()]);
 }
 
 } // namespace
@@ -36,12 +32,12 @@ private slots:
         const bench::BenchState state = b.window.state();
         QList<testsupport::SeenBox> boxes;
         for (int time = 0; time < 2; ++time) {
-            boxes << testsupport::closingBoxes([&] { b.window.mnuComFunciona->trigger(); });
-            boxes << testsupport::closingBoxes([&] { b.window.mnusobre->trigger(); });
+            boxes << testsupport::closingBoxes([&] { ui(b.window).mnuComFunciona->trigger(); });
+            boxes << testsupport::closingBoxes([&] { ui(b.window).mnusobre->trigger(); });
         }
         QCOMPARE(boxes.size(), 4);
-        QCOMPARE(boxes[0].text, kHelp);
-        QCOMPARE(boxes[2].text, kHelp);
+        QCOMPARE(boxes[0].text, benchmodel::helpText());
+        QCOMPARE(boxes[2].text, benchmodel::helpText());
         QVERIFY(boxes[1].text.contains(QStringLiteral("Prismaria 2")));
         for (const auto &box : boxes) {
             QCOMPARE(box.title, QStringLiteral("prismaria2"));
@@ -57,13 +53,13 @@ private slots:
         Bench b;
         const auto boxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&b.window, Qt::Key_I, Qt::AltModifier);
-            QMenu *info = b.window.mnuInfo;
+            QMenu *info = ui(b.window).mnuInfo;
             QTRY_VERIFY(info->isVisible());
             QTest::keyClick(info, Qt::Key_Down);
             QTest::keyClick(info, Qt::Key_Return);
         });
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, kHelp);
+        QCOMPARE(boxes[0].text, benchmodel::helpText());
     }
 
     void sortirEndsAtOnce()

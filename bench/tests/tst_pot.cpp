@@ -1,11 +1,16 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "bench/rules.h"
+#include "toolkit/core/numbers.h"
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
 
+using bench::Pigment;
+
+Q_DECLARE_METATYPE(bench::Pigment)
+
 namespace {
 
-enum Pigment { Red, White, Black, Cyan, Magenta, Yellow, Green, Blue };
 const QString kFull = QStringLiteral("el pot de mescla ja està ple");
 
 } // namespace
@@ -15,33 +20,33 @@ class TestPot : public QObject {
 private slots:
     void mixingByWeightedAverage_data()
     {
-        QTest::addColumn<QList<int>>("portions");
+        QTest::addColumn<QList<Pigment>>("portions");
         QTest::addColumn<QColor>("mixture");
-        QTest::newRow("the first portion is the pigment") << QList<int>{Red} << QColor(255, 0, 0);
-        QTest::newRow("red, white: 127.5 goes to 128") << QList<int>{Red, White} << QColor(255, 128, 128);
-        QTest::newRow("red, white, black") << QList<int>{Red, White, Black} << QColor(170, 85, 85);
-        QTest::newRow("white, black") << QList<int>{White, Black} << QColor(128, 128, 128);
-        QTest::newRow("yellow, blue") << QList<int>{Yellow, Blue} << QColor(128, 128, 128);
-        QTest::newRow("yellow, cyan") << QList<int>{Yellow, Cyan} << QColor(128, 255, 128);
-        QTest::newRow("cyan, magenta, yellow") << QList<int>{Cyan, Magenta, Yellow} << QColor(170, 170, 170);
+        QTest::newRow("the first portion is the pigment") << QList<Pigment>{Pigment::Red} << QColor(255, 0, 0);
+        QTest::newRow("red, white: 127.5 goes to 128") << QList<Pigment>{Pigment::Red, Pigment::White} << QColor(255, 128, 128);
+        QTest::newRow("red, white, black") << QList<Pigment>{Pigment::Red, Pigment::White, Pigment::Black} << QColor(170, 85, 85);
+        QTest::newRow("white, black") << QList<Pigment>{Pigment::White, Pigment::Black} << QColor(128, 128, 128);
+        QTest::newRow("yellow, blue") << QList<Pigment>{Pigment::Yellow, Pigment::Blue} << QColor(128, 128, 128);
+        QTest::newRow("yellow, cyan") << QList<Pigment>{Pigment::Yellow, Pigment::Cyan} << QColor(128, 255, 128);
+        QTest::newRow("cyan, magenta, yellow") << QList<Pigment>{Pigment::Cyan, Pigment::Magenta, Pigment::Yellow} << QColor(170, 170, 170);
         QTest::newRow("five reds, white: 42.5 goes to 42")
-            << QList<int>{Red, Red, Red, Red, Red, White} << QColor(255, 42, 42);
-        QTest::newRow("green") << QList<int>{Green} << QColor(0, 255, 0);
+            << QList<Pigment>{Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::White} << QColor(255, 42, 42);
+        QTest::newRow("green") << QList<Pigment>{Pigment::Green} << QColor(0, 255, 0);
     }
     void mixingByWeightedAverage()
     {
-        QFETCH(QList<int>, portions);
+        QFETCH(QList<Pigment>, portions);
         QFETCH(QColor, mixture);
         Bench b;
-        for (int pigment : portions)
+        for (Pigment pigment : portions)
             b.pigment(pigment);
         const auto &s = b.window.state();
         QCOMPARE(QColor(s.mesclavermell, s.mesclaverd, s.mesclablau), mixture);
-        QCOMPARE(toolkit::toQColor(b.window.shpMescla->FillColor()), mixture);
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpMescla->FillColor()), mixture);
         const float portions100 = 100.0f * float(portions.size());
         QCOMPARE(s.nivellpot, portions100);
-        QCOMPARE(b.window.shpMescla->Height(), portions100);
-        QCOMPARE(b.window.shpMescla->Top(), 2100.0f - portions100);
+        QCOMPARE(ui(b.window).shpMescla->Height(), portions100);
+        QCOMPARE(ui(b.window).shpMescla->Top(), 2100.0f - portions100);
         // On screen the column shows the mixture.
         const QImage screen = b.window.centralWidget()->grab().toImage();
         QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(7500, 2100 - 50)), mixture);
@@ -51,12 +56,12 @@ private slots:
     {
         Bench b;
         for (int portion = 0; portion < 10; ++portion)
-            b.pigment(portion % 2 ? White : Blue);
+            b.pigment(portion % 2 ? Pigment::White : Pigment::Blue);
         const bench::BenchState before = b.window.state();
         QCOMPARE(before.nivellpot, 1000.0f);
-        QCOMPARE(b.window.shpMescla->Height(), 1000.0f);
-        QCOMPARE(b.window.shpMescla->Top(), 1100.0f);
-        const auto boxes = b.clickClosingBoxes(b.window.cmdTinta[Red]);
+        QCOMPARE(ui(b.window).shpMescla->Height(), 1000.0f);
+        QCOMPARE(ui(b.window).shpMescla->Top(), 1100.0f);
+        const auto boxes = b.clickClosingBoxes(ui(b.window).button(Pigment::Red));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kFull);
         QCOMPARE(boxes[0].title, QStringLiteral("prismaria2"));
@@ -66,21 +71,21 @@ private slots:
         QCOMPARE(after.mesclaverd, before.mesclaverd);
         QCOMPARE(after.mesclablau, before.mesclablau);
         QCOMPARE(after.tintavermell, before.tintavermell);
-        QCOMPARE(b.window.shpMescla->Height(), 1000.0f);
-        QCOMPARE(b.window.shpMescla->Top(), 1100.0f);
+        QCOMPARE(ui(b.window).shpMescla->Height(), 1000.0f);
+        QCOMPARE(ui(b.window).shpMescla->Top(), 1100.0f);
     }
 
     void emptyingAFullPot()
     {
         Bench b;
         for (int portion = 0; portion < 10; ++portion)
-            b.pigment(Magenta);
-        b.click(b.window.cmdBuidaPot);
+            b.pigment(Pigment::Magenta);
+        b.click(ui(b.window).cmdBuidaPot);
         QCOMPARE(b.window.state().nivellpot, 0.0f);
         QCOMPARE(b.window.state().mesclaverd, 255);
-        QCOMPARE(b.window.shpMescla->Height(), 0.0f);
-        QCOMPARE(b.window.shpMescla->Top(), 2100.0f);
-        QVERIFY(b.clickClosingBoxes(b.window.cmdTinta[Green]).isEmpty());
+        QCOMPARE(ui(b.window).shpMescla->Height(), 0.0f);
+        QCOMPARE(ui(b.window).shpMescla->Top(), 2100.0f);
+        QVERIFY(b.clickClosingBoxes(ui(b.window).button(Pigment::Green)).isEmpty());
         QCOMPARE(b.window.state().mesclavermell, 0);
         QCOMPARE(b.window.state().mesclaverd, 255);
     }
@@ -88,9 +93,9 @@ private slots:
     void paintingWithoutLightOnlyChangesThePaper()
     {
         Bench b;
-        b.pigment(Green);
-        b.click(b.window.cmdPinta);
-        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kGreen);
+        b.pigment(Pigment::Green);
+        b.click(ui(b.window).cmdPinta);
+        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kGreen);
         QCOMPARE(b.window.state().papervermell, 0);
         QCOMPARE(b.window.state().paperverd, 255);
         QVERIFY(b.keptIsBlack());
@@ -104,11 +109,11 @@ private slots:
     void paintingFromAnEmptyPotPaintsWhite()
     {
         Bench b;
-        b.pigment(Blue);
-        b.click(b.window.cmdPinta);
-        b.click(b.window.cmdBuidaPot);
-        b.click(b.window.cmdPinta);
-        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kWhite);
+        b.pigment(Pigment::Blue);
+        b.click(ui(b.window).cmdPinta);
+        b.click(ui(b.window).cmdBuidaPot);
+        b.click(ui(b.window).cmdPinta);
+        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kWhite);
         QCOMPARE(b.window.state().paperblau, 255);
     }
 
@@ -117,31 +122,31 @@ private slots:
         Bench b;
         b.white();
         b.down();
-        b.pigment(Red);
+        b.pigment(Pigment::Red);
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 255, 255)); // pouring draws nothing
-        b.click(b.window.cmdPinta);
+        b.click(ui(b.window).cmdPinta);
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 0, 0));
     }
 
     void newSheetIsWhite()
     {
         Bench b;
-        b.pigment(Black);
-        b.click(b.window.cmdPinta);
+        b.pigment(Pigment::Black);
+        b.click(ui(b.window).cmdPinta);
         b.white();
         b.down();
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(0, 0, 0));
-        b.click(b.window.cmdFull);
-        QCOMPARE(b.window.shpPaper->BackColor(), toolkit::kWhite);
+        b.click(ui(b.window).cmdFull);
+        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kWhite);
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 255, 255));
     }
 
     void newSheetWithoutLightClearsTheBench()
     {
         Bench b;
-        b.pigment(Cyan);
-        b.click(b.window.cmdPinta);
-        b.click(b.window.cmdFull);
+        b.pigment(Pigment::Cyan);
+        b.click(ui(b.window).cmdPinta);
+        b.click(ui(b.window).cmdFull);
         QCOMPARE(b.window.state().papervermell, 255);
         QVERIFY(b.keptIsBlack());
     }
@@ -158,15 +163,11 @@ private slots:
                     s.nivellpot = float(level * 100);
                     s.mesclavermell = std::int16_t(component);
                     s.mesclaverd = s.mesclablau = 0;
-                    bench::pour(s, pigment ? White : Black);
-                    // Exact: (c * level + p) / (level + 1), halves to even.
-                    const int numerator = component * level + pigment;
-                    const int denominator = level + 1;
-                    int exact = numerator / denominator;
-                    const int twiceRemainder = 2 * (numerator % denominator);
-                    if (twiceRemainder > denominator || (twiceRemainder == denominator && exact % 2 == 1))
-                        ++exact;
-                    QCOMPARE(int(s.mesclavermell), exact);
+                    bench::pour(s, pigment ? Pigment::White : Pigment::Black);
+                    // Exact: (c * level + p) / (level + 1) is a half only when it
+                    // is one exactly, which a double holds; halves to even.
+                    const double exact = double(component * level + pigment) / double(level + 1);
+                    QCOMPARE(int(s.mesclavermell), int(toolkit::CInt(exact)));
                 }
     }
 };

@@ -1,17 +1,19 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "bench/ray.h"
 
 #include <functional>
 #include <vector>
 
+using bench::Filter;
+using bench::Light;
+using bench::Pigment;
+
 namespace {
 
 const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kRed(255, 0, 0), kGreen(0, 255, 0),
     kBlue(0, 0, 255), kYellow(255, 255, 0);
 
-enum Filter { Vermell, Verd, Blau, Cian, Magenta, Groc };
-enum Pigment { PigmentRed, PigmentWhite, PigmentBlack, PigmentCyan, PigmentMagenta, PigmentYellow,
-               PigmentGreen, PigmentBlue };
 
 // A stretch of the ray, in window units, and the colour it must show.
 struct Probe {
@@ -28,7 +30,7 @@ struct Situation {
 void paintPaper(Bench &b, Pigment pigment)
 {
     b.pigment(pigment);
-    b.click(b.window.cmdPinta);
+    b.click(ui(b.window).cmdPinta);
 }
 
 const std::vector<Situation> &situations()
@@ -39,11 +41,11 @@ const std::vector<Situation> &situations()
          {{500, 3000, 3000, 3000, kWhite}, {3000, 3000, 3200, 3000, kWhite},
           {3200, 3000, 3400, 3000, kWhite}, {3400, 3000, 12900, 3000, kWhite}}},
         {"groc then cian",
-         [](Bench &b) { b.white(); b.filter(Groc); b.filter(Cian); },
+         [](Bench &b) { b.white(); b.filter(Filter::Yellow); b.filter(Filter::Cyan); },
          {{500, 3000, 3000, 3000, kWhite}, {3000, 3000, 3200, 3000, kYellow},
           {3200, 3000, 3400, 3000, kGreen}, {3400, 3000, 12900, 3000, kGreen}}},
         {"groc then cian, analysed",
-         [](Bench &b) { b.white(); b.filter(Groc); b.filter(Cian); b.analysis(); },
+         [](Bench &b) { b.white(); b.filter(Filter::Yellow); b.filter(Filter::Cyan); b.analysis(); },
          {{500, 2900, 3000, 2900, kRed}, {3000, 2900, 3200, 2900, kRed},
           {3200, 2900, 3400, 2900, kBlack}, {3400, 2900, 12900, 2900, kBlack},
           {500, 3000, 3000, 3000, kGreen}, {3400, 3000, 12900, 3000, kGreen},
@@ -55,26 +57,26 @@ const std::vector<Situation> &situations()
           {500, 3100, 12900, 3100, kBlue}, {500, 2950, 12900, 2950, kBlack},
           {500, 3050, 12900, 3050, kBlack}}},
         {"down onto a blue paper",
-         [](Bench &b) { paintPaper(b, PigmentBlue); b.white(); b.down(); },
+         [](Bench &b) { paintPaper(b, Pigment::Blue); b.white(); b.down(); },
          {{500, 3000, 3000, 4008, kWhite}, {3000, 4008, 3200, 4089, kWhite},
           {3200, 4089, 3400, 4169, kWhite}, {3400, 4169, 6700, 5500, kWhite},
           {6700, 5500, 12900, 3000, kBlue}, {500, 3000, 12900, 3000, kBlack}}},
         {"down onto a blue paper, analysed",
-         [](Bench &b) { paintPaper(b, PigmentBlue); b.white(); b.down(); b.analysis(); },
+         [](Bench &b) { paintPaper(b, Pigment::Blue); b.white(); b.down(); b.analysis(); },
          {{3400, 4069, 6948, 5500, kRed}, {3400, 4169, 6700, 5500, kGreen},
           {3400, 4269, 6452, 5500, kBlue}, {6948, 5500, 12900, 3100, kBlack},
           {6700, 5500, 12900, 3000, kBlack}, {6452, 5500, 12900, 2900, kBlue}}},
         {"red onto a green paper: nothing reflected",
-         [](Bench &b) { paintPaper(b, PigmentGreen); b.light(0); b.down(); },
+         [](Bench &b) { paintPaper(b, Pigment::Green); b.light(Light::Red); b.down(); },
          {{500, 3000, 3000, 4008, kRed}, {3400, 4169, 6700, 5500, kRed},
           {6700, 5500, 12900, 3000, kBlack}}},
         {"red through a verd filter, down",
-         [](Bench &b) { b.light(0); b.filter(Verd); b.down(); },
+         [](Bench &b) { b.light(Light::Red); b.filter(Filter::Green); b.down(); },
          {{500, 3000, 3000, 4008, kRed}, {3000, 4008, 3200, 4089, kBlack},
           {3200, 4089, 3400, 4169, kBlack}, {3400, 4169, 6700, 5500, kBlack},
           {6700, 5500, 12900, 3000, kBlack}}},
         {"three lights, down, analysed: fifteen lines",
-         [](Bench &b) { b.light(0); b.light(1); b.light(2); b.down(); b.analysis(); },
+         [](Bench &b) { b.light(Light::Red); b.light(Light::Green); b.light(Light::Blue); b.down(); b.analysis(); },
          {{500, 2900, 3000, 3908, kRed}, {3000, 3908, 3200, 3989, kRed},
           {3200, 3989, 3400, 4069, kRed}, {3400, 4069, 6948, 5500, kRed},
           {6948, 5500, 12900, 3100, kRed}, {500, 3000, 3000, 4008, kGreen},
@@ -140,7 +142,7 @@ private slots:
     {
         Bench bench;
         bench.white();
-        bench.filter(Magenta);
+        bench.filter(Filter::Magenta);
         const QImage screen = bench.window.centralWidget()->grab().toImage();
         const QPoint onBar = bench::kBenchUnits.toPixels(3067, 3000);
         QCOMPARE(screen.pixelColor(onBar), QColor(255, 0, 255));
@@ -154,20 +156,20 @@ private slots:
         bench.white();
         bench.down();
         QCOMPARE(bench.kept(8000, 3000), kBlack); // the straight ray is gone
-        QVERIFY(bench.window.PicAvall->isVisible());
-        QVERIFY(!bench.window.Picture2->isVisible());
+        QVERIFY(ui(bench.window).PicAvall->isVisible());
+        QVERIFY(!ui(bench.window).Picture2->isVisible());
     }
 
     // The record keeps the working intensities the last ray ended with.
     void recordKeepsTheLightAtTheEye()
     {
         Bench bench;
-        paintPaper(bench, PigmentYellow);
+        paintPaper(bench, Pigment::Yellow);
         bench.white();
         bench.down();
         const bench::BenchState &s = bench.window.state();
         QCOMPARE((bench::Intensities{s.llumvermell, s.llumverd, s.llumblau}), (bench::Intensities{255, 255, 0}));
-        bench.filter(Verd);
+        bench.filter(Filter::Green);
         QCOMPARE((bench::Intensities{s.llumvermell, s.llumverd, s.llumblau}), (bench::Intensities{0, 255, 0}));
     }
 
@@ -175,26 +177,26 @@ private slots:
     {
         Bench bench;
         bench.analysis();
-        QCOMPARE(bench.window.cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(ui(bench.window).cmdAnalisi->Caption(), QStringLiteral("normal"));
         QCOMPARE(bench.window.state().analisi, -1);
         bench.analysis();
-        QCOMPARE(bench.window.cmdAnalisi->Caption(), QStringLiteral("Anàlisi de la llum"));
+        QCOMPARE(ui(bench.window).cmdAnalisi->Caption(), QStringLiteral("Anàlisi de la llum"));
         QCOMPARE(bench.window.state().analisi, 0);
     }
 
     void selectorArrowsSwitchTheLamp()
     {
         Bench bench;
-        bench.click(bench.window.VSllum); // the thumb's own place does nothing
-        QTest::mouseClick(bench.window.VSllum, Qt::LeftButton, {},
-                          testsupport::centreOf(bench.window.VSllum, QStyle::SC_ScrollBarSubLine));
+        bench.click(ui(bench.window).VSllum); // the thumb's own place does nothing
+        QTest::mouseClick(ui(bench.window).VSllum, Qt::LeftButton, {},
+                          testsupport::centreOf(ui(bench.window).VSllum, QStyle::SC_ScrollBarSubLine));
         QCOMPARE(bench.window.state().direccio, 0);
-        QVERIFY(bench.window.Picture2->isVisible());
-        QTest::mouseClick(bench.window.VSllum, Qt::LeftButton, {},
-                          testsupport::centreOf(bench.window.VSllum, QStyle::SC_ScrollBarAddLine));
+        QVERIFY(ui(bench.window).Picture2->isVisible());
+        QTest::mouseClick(ui(bench.window).VSllum, Qt::LeftButton, {},
+                          testsupport::centreOf(ui(bench.window).VSllum, QStyle::SC_ScrollBarAddLine));
         QCOMPARE(bench.window.state().direccio, 1);
-        QVERIFY(bench.window.PicAvall->isVisible());
-        QVERIFY(!bench.window.Picture2->isVisible());
+        QVERIFY(ui(bench.window).PicAvall->isVisible());
+        QVERIFY(!ui(bench.window).Picture2->isVisible());
     }
 };
 

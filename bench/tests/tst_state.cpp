@@ -1,3 +1,4 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/shape.h"
@@ -23,12 +24,12 @@ private slots:
     void loadEmptiesThePotAndRunsNoHandler()
     {
         bench::Form1 window;
-        QCOMPARE(window.shpMescla->Height(), 0.0f);
-        QCOMPARE(window.shpMescla->Top(), 2100.0f);
-        QCOMPARE(window.shpMescla->FillColor(), 0x80FF80u); // unchanged by emptying
+        QCOMPARE(ui(window).shpMescla->Height(), 0.0f);
+        QCOMPARE(ui(window).shpMescla->Top(), 2100.0f);
+        QCOMPARE(ui(window).shpMescla->FillColor(), 0x80FF80u); // unchanged by emptying
         // The selector stands at 1 while the straight lamp shows: no change ran.
-        QVERIFY(!window.Picture2->isHidden());
-        QVERIFY(window.PicAvall->isHidden());
+        QVERIFY(!ui(window).Picture2->isHidden());
+        QVERIFY(ui(window).PicAvall->isHidden());
         QCOMPARE(window.state().direccio, 0);
     }
 };

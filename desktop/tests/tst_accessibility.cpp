@@ -1,6 +1,8 @@
 #include "bench/layout.h"
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "exercises/layout.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/accessibility.h"
@@ -186,8 +188,8 @@ private slots:
         bench::Form1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.cmdAnalisi, Qt::LeftButton);
-        QCOMPARE(faceOf(window.cmdAnalisi)->text(QAccessible::Name), QStringLiteral("normal"));
+        QTest::mouseClick(ui(window).cmdAnalisi, Qt::LeftButton);
+        QCOMPARE(faceOf(ui(window).cmdAnalisi)->text(QAccessible::Name), QStringLiteral("normal"));
     }
 
     // A screen reader's press is one click: on "R" the light goes on, on
@@ -197,17 +199,17 @@ private slots:
         bench::Form1 bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
-        faceOf(bench.cmdLlum[0])->actionInterface()->doAction(kPress);
+        faceOf(ui(bench).cmdLlum[0])->actionInterface()->doAction(kPress);
         QTRY_COMPARE(bench.state().llums, 4);
 
         exercises::Form1 quiz;
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
-        testsupport::closingBoxes([&] { quiz.mnuNivell1->trigger(); });
-        faceOf(quiz.mostra)->actionInterface()->doAction(kPress);
+        testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
+        faceOf(ui(quiz).mostra)->actionInterface()->doAction(kPress);
         QTRY_COMPARE(quiz.state().intents, 1);
-        QVERIFY(quiz.txtpunts->isVisible());
-        faceOf(quiz.Finestra)->actionInterface()->doAction(kPress);
+        QVERIFY(ui(quiz).txtpunts->isVisible());
+        faceOf(ui(quiz).Finestra)->actionInterface()->doAction(kPress);
         QTRY_COMPARE(quiz.state().intents, 2);
     }
 
@@ -225,19 +227,19 @@ private slots:
         auto *benchNotice = bench.findChild<toolkit::Announcer *>();
         QCOMPARE(faceOf(benchNotice)->role(), QAccessible::Notification);
         ShowCount benchShows(benchNotice);
-        QTest::mouseClick(bench.cmdLlum[0], Qt::LeftButton);
+        QTest::mouseClick(ui(bench).cmdLlum[0], Qt::LeftButton);
         QCOMPARE(benchShows.count, 1);
         QCOMPARE(faceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
 
         exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
-        testsupport::closingBoxes([&] { quiz.mnuNivell1->trigger(); });
+        testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
         auto *quizNotice = quiz.findChild<toolkit::Announcer *>();
         ShowCount quizShows(quizNotice);
-        quiz.mostra->setFocus(Qt::TabFocusReason);
+        ui(quiz).mostra->setFocus(Qt::TabFocusReason);
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            QTest::keyClick(quiz.mostra, Qt::Key_Space);
+            QTest::keyClick(ui(quiz).mostra, Qt::Key_Space);
             QCOMPARE(quizShows.count, attempt);
             QCOMPARE(faceOf(quizNotice)->text(QAccessible::Name), QStringLiteral("100 punts"));
         }
@@ -253,8 +255,8 @@ private slots:
             exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{draws[k]}));
             quiz.show();
             QVERIFY(QTest::qWaitForWindowExposed(&quiz));
-            testsupport::closingBoxes([&] { quiz.mnuNivell2->trigger(); });
-            QCOMPARE(quiz.mostra->BackColor(), k == 0 ? toolkit::kBlack : toolkit::kWhite);
+            testsupport::closingBoxes([&] { ui(quiz).mnuNivell2->trigger(); });
+            QCOMPARE(ui(quiz).mostra->BackColor(), k == 0 ? toolkit::kBlack : toolkit::kWhite);
             collectTexts(faceOf(&quiz), texts[k]);
         }
         QCOMPARE(texts[0], texts[1]);

@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/catalan.h"
@@ -24,7 +25,7 @@ private slots:
     void scoreBoxMenuIsCatalan()
     {
         exercises::Form1 window;
-        std::unique_ptr<QMenu> menu(window.txtpunts->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(ui(window).txtpunts->createStandardContextMenu());
         QStringList items;
         for (QAction *action : menu->actions())
             if (!action->isSeparator())

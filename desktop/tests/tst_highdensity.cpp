@@ -1,5 +1,7 @@
 #include "bench/layout.h"
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/picturebox.h"
@@ -55,7 +57,7 @@ private slots:
         bench::Form1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.cmdBlanca, Qt::LeftButton);
+        QTest::mouseClick(ui(window).cmdBlanca, Qt::LeftButton);
         const QImage &kept = window.surface().image();
         const int column = int(bench::kBenchUnits.xPixels(8000) * kRatio);
         const int centre = int((bench::kBenchUnits.yPixels(3000) + 0.5) * kRatio);
@@ -74,13 +76,13 @@ private slots:
         bench::Form1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage lamp = window.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage lamp = ui(window).Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(lamp.size(), QSize(57, 57) * kRatio);
-        QCOMPARE(lamp, fromSource(window.Picture2->picture(), QSize(120, 120)).copy(0, 0, 114, 114));
+        QCOMPARE(lamp, fromSource(ui(window).Picture2->picture(), QSize(120, 120)).copy(0, 0, 114, 114));
 
-        const QImage eye = window.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage eye = ui(window).Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(eye.size(), QSize(32, 32) * kRatio);
-        QCOMPARE(eye.copy(2, 2, 60, 60), fromSource(window.Picture1->picture(), QSize(60, 60)));
+        QCOMPARE(eye.copy(2, 2, 60, 60), fromSource(ui(window).Picture1->picture(), QSize(60, 60)));
     }
 };
 

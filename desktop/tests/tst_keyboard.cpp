@@ -1,4 +1,6 @@
+#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/button.h"
@@ -63,7 +65,7 @@ private slots:
             "cmdFull", "cmdTinta(0)", "cmdTinta(1)", "cmdTinta(2)", "cmdTinta(3)", "cmdTinta(4)", "cmdTinta(5)",
             "Picture1", "cmdAnalisi", "cmdLlum(0)", "cmdLlum(1)", "cmdLlum(2)", "cmdBlanca", "Picture2",
             "cmdTorna", "VSllum", "cmdPinta", "cmdBuidaPot", "cmdTinta(6)", "cmdTinta(7)"};
-        QCOMPARE(tabChain(&window, window.cmdfiltre[0]), expected);
+        QCOMPARE(tabChain(&window, ui(window).cmdfiltre[0]), expected);
     }
 
     void exerciseTabOrder()
@@ -71,13 +73,13 @@ private slots:
         exercises::Form1 window;
         QVERIFY(showActive(window));
         // The frame answers a level, so it takes the focus, last.
-        QCOMPARE(tabChain(&window, window.vermell), (QStringList{"vermell", "Blau", "Verd", "Finestra"}));
+        QCOMPARE(tabChain(&window, ui(window).vermell), (QStringList{"vermell", "Blau", "Verd", "Finestra"}));
         // With the sample, its frames and a score on show they join in; the
         // two answer surfaces stay last, the frame before the sample in it.
-        testsupport::closingBoxes([&] { window.mnuNivell2->trigger(); });
-        QTest::mouseClick(window.mostra, Qt::LeftButton);
+        testsupport::closingBoxes([&] { ui(window).mnuNivell2->trigger(); });
+        QTest::mouseClick(ui(window).mostra, Qt::LeftButton);
         QVERIFY(showActive(window)); // back from the message box
-        QCOMPARE(tabChain(&window, window.vermell),
+        QCOMPARE(tabChain(&window, ui(window).vermell),
                  (QStringList{"vermell", "Blau", "Verd", "txtpunts", "marc1", "marc2", "Finestra", "mostra"}));
     }
 
@@ -86,22 +88,22 @@ private slots:
     {
         exercises::Form1 window;
         QVERIFY(showActive(window));
-        window.vermell->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.vermell, Qt::Key_Right);
-        QTest::keyClick(window.vermell, Qt::Key_PageDown);
-        QCOMPARE(window.vermell->Value(), 170);
-        QTest::keyClick(window.vermell, Qt::Key_Tab);
+        ui(window).vermell->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(window).vermell, Qt::Key_Right);
+        QTest::keyClick(ui(window).vermell, Qt::Key_PageDown);
+        QCOMPARE(ui(window).vermell->Value(), 170);
+        QTest::keyClick(ui(window).vermell, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QCOMPARE(window.Blau->Value(), 255);
-        QCOMPARE(window.Finestra->BackColor(), toolkit::RGB(170, 0, 255));
+        QCOMPARE(ui(window).Blau->Value(), 255);
+        QCOMPARE(ui(window).Finestra->BackColor(), toolkit::RGB(170, 0, 255));
 
         QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(window.mnuDificultat->isVisible());
-        QTest::keyClick(window.mnuDificultat, Qt::Key_Down); // from the first item to "Iniciació"
-        QTest::keyClick(window.mnuDificultat, Qt::Key_Return);
-        QVERIFY(window.mnuIniciacio->isChecked());
-        QCOMPARE(window.vermell->SmallChange(), 128);
-        QCOMPARE(window.Finestra->BackColor(), toolkit::RGB(0, 0, 0));
+        QTRY_VERIFY(ui(window).mnuDificultat->isVisible());
+        QTest::keyClick(ui(window).mnuDificultat, Qt::Key_Down); // from the first item to "Iniciació"
+        QTest::keyClick(ui(window).mnuDificultat, Qt::Key_Return);
+        QVERIFY(ui(window).mnuIniciacio->isChecked());
+        QCOMPARE(ui(window).vermell->SmallChange(), 128);
+        QCOMPARE(ui(window).Finestra->BackColor(), toolkit::RGB(0, 0, 0));
     }
 
     void levelsByTheirNumbers()
@@ -110,8 +112,8 @@ private slots:
         QVERIFY(showActive(window));
         const auto boxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY(window.mnuExercicis->isVisible());
-            QTest::keyClick(window.mnuExercicis, Qt::Key_3);
+            QTRY_VERIFY(ui(window).mnuExercicis->isVisible());
+            QTest::keyClick(ui(window).mnuExercicis, Qt::Key_3);
         });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("Aquesta vegada")));
@@ -137,22 +139,22 @@ private slots:
         QVERIFY(showActive(window));
         const auto levelBoxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY(window.mnuExercicis->isVisible());
-            QTest::keyClick(window.mnuExercicis, Qt::Key(digit));
+            QTRY_VERIFY(ui(window).mnuExercicis->isVisible());
+            QTest::keyClick(ui(window).mnuExercicis, Qt::Key(digit));
         });
         QCOMPARE(levelBoxes.size(), 1);
         QVERIFY(showActive(window));
 
         // The target is white; the bars make (255, 0, 0) from the keyboard.
-        window.vermell->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.vermell, Qt::Key_End);
+        ui(window).vermell->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(window).vermell, Qt::Key_End);
         auto *answer = window.findChild<QWidget *>(surface);
         QVERIFY(tabTo(answer));
         const QList<Qt::Key> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Space};
         for (int attempt = 1; attempt <= int(keys.size()); ++attempt) {
             QTest::keyClick(answer, keys[attempt - 1]);
             QCOMPARE(int(window.state().intents), attempt);
-            QCOMPARE(window.txtpunts->text(), QStringLiteral("-410 punts"));
+            QCOMPARE(ui(window).txtpunts->text(), QStringLiteral("-410 punts"));
         }
         const auto fourth = testsupport::closingBoxes([&] { QTest::keyClick(answer, Qt::Key_Space); });
         QCOMPARE(fourth.size(), 1);
@@ -164,7 +166,7 @@ private slots:
     {
         bench::Form1 window;
         QVERIFY(showActive(window));
-        toolkit::Button *tin = window.cmdTinta[2]; // black face: the mark must be light
+        toolkit::Button *tin = ui(window).cmdTinta[2]; // black face: the mark must be light
         const QImage without = tin->grab().toImage();
         tin->setFocus(Qt::TabFocusReason);
         const QImage with = tin->grab().toImage();
@@ -181,10 +183,10 @@ private slots:
     {
         exercises::Form1 window;
         QVERIFY(showActive(window));
-        testsupport::closingBoxes([&] { window.mnuNivell1->trigger(); });
+        testsupport::closingBoxes([&] { ui(window).mnuNivell1->trigger(); });
         QVERIFY(showActive(window));
-        for (QWidget *surface : {static_cast<QWidget *>(window.Finestra), static_cast<QWidget *>(window.mostra)}) {
-            window.vermell->setFocus(Qt::TabFocusReason);
+        for (QWidget *surface : {static_cast<QWidget *>(ui(window).Finestra), static_cast<QWidget *>(ui(window).mostra)}) {
+            ui(window).vermell->setFocus(Qt::TabFocusReason);
             const QImage without = surface->grab().toImage();
             surface->setFocus(Qt::TabFocusReason);
             const QImage with = surface->grab().toImage();
@@ -200,8 +202,8 @@ private slots:
     {
         bench::Form1 window;
         QVERIFY(showActive(window));
-        window.cmdLlum[1]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.cmdLlum[1], Qt::Key_Space);
+        ui(window).cmdLlum[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(window).cmdLlum[1], Qt::Key_Space);
         QCOMPARE(window.state().llums, 2);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/tests/quizcontrols.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/parts.h"
 #include "exercises/window.h"
@@ -52,15 +53,15 @@ struct Quiz {
 
     void setBars(int red, int green, int blue)
     {
-        window.vermell->setValue(red);
-        window.Verd->setValue(green);
-        window.Blau->setValue(blue);
+        ui(window).vermell->setValue(red);
+        ui(window).Verd->setValue(green);
+        ui(window).Blau->setValue(blue);
     }
 
     // A tick of the level timer, through the timer's own timeout signal.
-    void tick() { QMetaObject::invokeMethod(&window.Timer1->clock(), "timeout"); }
+    void tick() { QMetaObject::invokeMethod(&ui(window).Timer1->clock(), "timeout"); }
 
-    QColor frameColour() const { return toolkit::toQColor(window.Finestra->BackColor()); }
+    QColor frameColour() const { return toolkit::toQColor(ui(window).Finestra->BackColor()); }
 
 private:
     std::unique_ptr<toolkit::RandomSource> makeRandom(std::vector<float> sequence)

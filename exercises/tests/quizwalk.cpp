@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizwalk.h"
 
 #include "toolkit/tests/support/checks.h"
@@ -54,17 +55,17 @@ toolkit::ColourValue valueOf(const Rgb &c) { return toolkit::ColourValue(c.red |
 
 toolkit::ScrollBar *barOf(exercises::Form1 &w, int bar)
 {
-    return std::array{w.vermell, w.Verd, w.Blau}[std::size_t(bar)];
+    return std::array{ui(w).vermell, ui(w).Verd, ui(w).Blau}[std::size_t(bar)];
 }
 
 QAction *levelItem(exercises::Form1 &w, int level)
 {
-    return std::array{w.mnuNivell1, w.mnuNivell2, w.mnuNivell3, w.mnuNivell4}[std::size_t(level - 1)];
+    return std::array{ui(w).mnuNivell1, ui(w).mnuNivell2, ui(w).mnuNivell3, ui(w).mnuNivell4}[std::size_t(level - 1)];
 }
 
 QAction *settingItem(exercises::Form1 &w, int setting)
 {
-    return std::array{w.mnuBasic, w.mnuIniciacio, w.mnuFacil, w.mnuMig, w.mnuDificil}[std::size_t(setting)];
+    return std::array{ui(w).mnuBasic, ui(w).mnuIniciacio, ui(w).mnuFacil, ui(w).mnuMig, ui(w).mnuDificil}[std::size_t(setting)];
 }
 
 QString typedText(int textSeed)
@@ -94,10 +95,10 @@ bool clearOfEdges(QPoint at)
 
 void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
 {
-    c.same("bars", "vermell", w.vermell->value(), m.bar(RedBar));
-    c.same("bars", "Verd", w.Verd->value(), m.bar(GreenBar));
-    c.same("bars", "Blau", w.Blau->value(), m.bar(BlueBar));
-    c.same("frame", "the frame's colour", w.Finestra->BackColor(), valueOf(m.mixture()));
+    c.same("bars", "vermell", ui(w).vermell->value(), m.bar(RedBar));
+    c.same("bars", "Verd", ui(w).Verd->value(), m.bar(GreenBar));
+    c.same("bars", "Blau", ui(w).Blau->value(), m.bar(BlueBar));
+    c.same("frame", "the frame's colour", ui(w).Finestra->BackColor(), valueOf(m.mixture()));
     for (int bar = 0; bar < 3; ++bar) {
         c.same("difficulty", "a bar's arrow step", int(barOf(w, bar)->SmallChange()), m.arrowStep());
         c.same("bars", "a bar's trough step", int(barOf(w, bar)->LargeChange()), kTroughStep);
@@ -134,27 +135,27 @@ void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
             c.same("target", "a target component", shown[k], (*m.target())[k]);
         }
     }
-    c.same("sample", "the sample shown", w.mostra->isVisible(), m.sampleShown());
+    c.same("sample", "the sample shown", ui(w).mostra->isVisible(), m.sampleShown());
     if (m.target())
-        c.same("sample", "the sample's colour", w.mostra->BackColor(), valueOf(m.sampleColour()));
-    c.same("frames", "marc1 shown", w.marc1->isVisible(), m.framesShown());
-    c.same("frames", "marc2 shown", w.marc2->isVisible(), m.framesShown());
+        c.same("sample", "the sample's colour", ui(w).mostra->BackColor(), valueOf(m.sampleColour()));
+    c.same("frames", "marc1 shown", ui(w).marc1->isVisible(), m.framesShown());
+    c.same("frames", "marc2 shown", ui(w).marc2->isVisible(), m.framesShown());
     if (m.framesShown()) {
-        c.same("frames", "marc1's colour", w.marc1->BackColor(), valueOf(m.outerColour()));
-        c.same("frames", "marc2's colour", w.marc2->BackColor(), valueOf(m.innerColour()));
+        c.same("frames", "marc1's colour", ui(w).marc1->BackColor(), valueOf(m.outerColour()));
+        c.same("frames", "marc2's colour", ui(w).marc2->BackColor(), valueOf(m.innerColour()));
     }
-    c.same("timer", "the timer's interval", w.Timer1->Interval(), m.timerRunning() ? kTimerInterval : 0);
-    c.same("timer", "the timer running", w.Timer1->clock().isActive(), m.timerRunning());
+    c.same("timer", "the timer's interval", ui(w).Timer1->Interval(), m.timerRunning() ? kTimerInterval : 0);
+    c.same("timer", "the timer running", ui(w).Timer1->clock().isActive(), m.timerRunning());
 }
 
 void checkScore(Checks &c, exercises::Form1 &w, const QuizModel &m)
 {
     const auto &s = w.state();
-    c.same("score", "the score box shown", w.txtpunts->isVisible(), m.scoreShown());
-    c.same("score", "the score box", w.txtpunts->text(), m.scoreText());
+    c.same("score", "the score box shown", ui(w).txtpunts->isVisible(), m.scoreShown());
+    c.same("score", "the score box", ui(w).txtpunts->text(), m.scoreText());
     if (!m.scoreTyped() && !m.scoreText().isEmpty())
-        c.that("score", scoreForm(w.txtpunts->text()),
-               QStringLiteral("the score box shows \"%1\", not a score or number signs").arg(w.txtpunts->text()));
+        c.that("score", scoreForm(ui(w).txtpunts->text()),
+               QStringLiteral("the score box shows \"%1\", not a score or number signs").arg(ui(w).txtpunts->text()));
     c.same("score", "punts set", s.punts.has_value(), m.punts().has_value());
     if (m.punts()) {
         c.same("score", "punts", int(*s.punts), *m.punts());
@@ -184,7 +185,7 @@ QuizWalk::QuizWalk(std::uint64_t seed)
     auto random = std::make_unique<RecordingRandom>(seed);
     random_ = random.get();
     window_ = std::make_unique<exercises::Form1>(std::move(random));
-    window_->Timer1->clock().installEventFilter(&held_);
+    ui(*window_).Timer1->clock().installEventFilter(&held_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("the exercise window did not show");
@@ -198,15 +199,15 @@ bool QuizWalk::applicable(const Action &action)
     switch (action.kind) {
     case FrameClick:
         switch (action.target) {
-        case SampleHit: return w.mostra->isVisible();
-        case OuterFrameHit: return w.marc1->isVisible();
-        case InnerFrameHit: return w.marc2->isVisible();
+        case SampleHit: return ui(w).mostra->isVisible();
+        case OuterFrameHit: return ui(w).marc1->isVisible();
+        case InnerFrameHit: return ui(w).marc2->isVisible();
         default: return true;
         }
     case BarPart: return testsupport::hasPart(barOf(w, action.target), QStyle::SubControl(action.value));
     case BarDrag: return testsupport::thumbHasRoom(barOf(w, action.target));
-    case Type: return w.txtpunts->isVisible() && w.txtpunts->text().size() < kLongestScoreText;
-    case Tick: return w.Timer1->clock().isActive();
+    case Type: return ui(w).txtpunts->isVisible() && ui(w).txtpunts->text().size() < kLongestScoreText;
+    case Tick: return ui(w).Timer1->clock().isActive();
     default: return true;
     }
 }
@@ -357,10 +358,10 @@ QStringList QuizWalk::barMoved(const Action &action, int before)
 void QuizWalk::typeInto(int textSeed)
 {
     exercises::Form1 &w = *window_;
-    testsupport::clickAt(w, w.txtpunts->mapTo(&w, w.txtpunts->rect().center()));
-    QTest::keyClick(w.txtpunts, Qt::Key_End);
+    testsupport::clickAt(w, ui(w).txtpunts->mapTo(&w, ui(w).txtpunts->rect().center()));
+    QTest::keyClick(ui(w).txtpunts, Qt::Key_End);
     const QString text = typedText(textSeed);
-    QTest::keyClicks(w.txtpunts, text);
+    QTest::keyClicks(ui(w).txtpunts, text);
     model_.typed(text);
 }
 
@@ -372,7 +373,7 @@ QStringList QuizWalk::act(const Action &action)
     testsupport::BoxWatch watch{testsupport::kAtOnce, {}};
     if (action.kind == LevelMenu)
         watch.whileOpen = [&](const testsupport::SeenBox &) {
-            if ((w.Timer1->clock().isActive() || !w.mostra->isVisible()) && fault_.isEmpty())
+            if ((ui(w).Timer1->clock().isActive() || !ui(w).mostra->isVisible()) && fault_.isEmpty())
                 fault_ = QStringLiteral("timer: while the level's message is open the timer runs or the sample is hidden");
         };
     const auto boxes = testsupport::closingBoxes(
@@ -381,16 +382,16 @@ QStringList QuizWalk::act(const Action &action)
             case LevelMenu:
                 drawsBefore_ = random_->draws().size();
                 reseedsBefore_ = random_->reseeds();
-                testsupport::chooseFromMenu(w, w.mnuExercicis, levelItem(w, action.target), way);
+                testsupport::chooseFromMenu(w, ui(w).mnuExercicis, levelItem(w, action.target), way);
                 expected = levelStarted(action.target);
                 break;
             case SettingMenu:
-                testsupport::chooseFromMenu(w, w.mnuDificultat, settingItem(w, action.target), way);
+                testsupport::chooseFromMenu(w, ui(w).mnuDificultat, settingItem(w, action.target), way);
                 expected = model_.chooseSetting(action.target);
                 break;
             case FrameClick: {
                 const QPoint at = unpack(action.value);
-                testsupport::clickAt(w, w.Finestra->parentWidget()->mapTo(&w, at));
+                testsupport::clickAt(w, ui(w).Finestra->parentWidget()->mapTo(&w, at));
                 expected = model_.clickAt(at);
                 break;
             }
@@ -399,9 +400,9 @@ QStringList QuizWalk::act(const Action &action)
                 const int before = bar->value();
                 const QPoint grip = bar->mapFrom(&w, testsupport::thumbGrip(w, bar));
                 gripAlong_ = bar->orientation() == Qt::Horizontal ? grip.x() : grip.y();
-                const auto colour = w.Finestra->BackColor();
+                const auto colour = ui(w).Finestra->BackColor();
                 testsupport::dragThumb(w, bar, action.value, [&] {
-                    if ((bar->value() != before || w.Finestra->BackColor() != colour) && fault_.isEmpty())
+                    if ((bar->value() != before || ui(w).Finestra->BackColor() != colour) && fault_.isEmpty())
                         fault_ = QStringLiteral("frame: the colour changed while the thumb was held");
                 });
                 expected = barMoved(action, before);
@@ -420,7 +421,7 @@ QStringList QuizWalk::act(const Action &action)
             }
             case Type: typeInto(action.value); break;
             default:
-                QMetaObject::invokeMethod(&w.Timer1->clock(), "timeout");
+                QMetaObject::invokeMethod(&ui(w).Timer1->clock(), "timeout");
                 expected = model_.tick();
             }
         },

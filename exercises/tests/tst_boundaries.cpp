@@ -1,5 +1,6 @@
 // What a random walk does not reach: tens of thousands of clicks without a
 // level, and the window closed while a message box is open.
+#include "exercises/tests/quizcontrols.h"
 #include "toolkit/tests/support/person.h"
 #include "exercises/tests/quizfixture.h"
 
@@ -34,13 +35,13 @@ const std::vector<OpenBox> &openBoxes()
     static const std::vector<OpenBox> all = {
         {"a level's message", 0,
          [](Quiz &q) {
-             testsupport::chooseFromMenu(q.window, q.window.mnuExercicis, q.window.mnuNivell3,
+             testsupport::chooseFromMenu(q.window, ui(q.window).mnuExercicis, ui(q.window).mnuNivell3,
                                          testsupport::MenuWay::Keyboard);
          },
          QStringLiteral("Aquesta vegada")},
-        {"the fourth attempt's warning", kWarnAt - 1, [](Quiz &q) { q.click(q.window.Finestra, kFrameCorner); },
+        {"the fourth attempt's warning", kWarnAt - 1, [](Quiz &q) { q.click(ui(q.window).Finestra, kFrameCorner); },
          kWarning},
-        {"a refusal", kAllowed, [](Quiz &q) { q.click(q.window.Finestra, kFrameCorner); }, kRefusal},
+        {"a refusal", kAllowed, [](Quiz &q) { q.click(ui(q.window).Finestra, kFrameCorner); }, kRefusal},
     };
     return all;
 }
@@ -62,7 +63,7 @@ private slots:
     {
         Quiz quiz;
         for (int click = 1; click <= kClicks; ++click) {
-            const auto boxes = testsupport::closingBoxes([&] { quiz.click(quiz.window.Finestra, kFrameCorner); },
+            const auto boxes = testsupport::closingBoxes([&] { quiz.click(ui(quiz.window).Finestra, kFrameCorner); },
                                                          testsupport::BoxWatch{testsupport::kAtOnce, {}});
             const QStringList expected = click == kWarnAt ? QStringList{kWarning}
                                        : click > kAllowed ? QStringList{kRefusal}
@@ -71,15 +72,15 @@ private slots:
             for (const auto &box : boxes)
                 shown << box.text;
             if (shown != expected || quiz.window.state().intents != std::min(click, kCap)
-                || (click > kAllowed && quiz.window.txtpunts->text() != kSigns))
+                || (click > kAllowed && ui(quiz.window).txtpunts->text() != kSigns))
                 QFAIL(qPrintable(QStringLiteral("click %1: boxes [%2], intents %3, score box \"%4\"")
                                      .arg(click)
                                      .arg(shown.join(QStringLiteral(" | ")))
                                      .arg(quiz.window.state().intents)
-                                     .arg(quiz.window.txtpunts->text())));
+                                     .arg(ui(quiz.window).txtpunts->text())));
         }
         QCOMPARE(int(quiz.window.state().intents), kCap);
-        QVERIFY(!quiz.window.txtpunts->isVisible()); // only the messages were seen
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible()); // only the messages were seen
         QVERIFY(!quiz.window.state().punts);
     }
 
@@ -97,7 +98,7 @@ private slots:
         const OpenBox &open = openBoxes()[std::size_t(box)];
         auto *quiz = new Quiz;
         for (int click = 0; click < open.framesClickedFirst; ++click)
-            testsupport::closingBoxes([&] { quiz->click(quiz->window.Finestra, kFrameCorner); });
+            testsupport::closingBoxes([&] { quiz->click(ui(quiz->window).Finestra, kFrameCorner); });
         const std::optional<QString> seen =
             testsupport::closeWindowWhileBoxIsOpen(quiz->window, [&] { open.opener(*quiz); }, kEndsWithin);
         QVERIFY(seen);

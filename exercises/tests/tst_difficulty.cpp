@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
 
 namespace {
@@ -10,8 +11,8 @@ QAction *item(Quiz &quiz, const QString &name)
 QStringList checkedItems(Quiz &quiz)
 {
     QStringList checked;
-    for (QAction *setting : {quiz.window.mnuBasic, quiz.window.mnuIniciacio, quiz.window.mnuFacil,
-                             quiz.window.mnuMig, quiz.window.mnuDificil})
+    for (QAction *setting : {ui(quiz.window).mnuBasic, ui(quiz.window).mnuIniciacio, ui(quiz.window).mnuFacil,
+                             ui(quiz.window).mnuMig, ui(quiz.window).mnuDificil})
         if (setting->isChecked())
             checked << setting->objectName();
     return checked;
@@ -52,23 +53,23 @@ private slots:
         QFETCH(int, step);
         QFETCH(bool, barsToZero);
         Quiz quiz;
-        quiz.window.mnuBasic->trigger(); // a step other than the start's
+        ui(quiz.window).mnuBasic->trigger(); // a step other than the start's
         quiz.setBars(255, 85, 0);
         QList<int> changes;
-        connect(quiz.window.Blau, &toolkit::ScrollBar::Change, [&] { changes << 0; });
+        connect(ui(quiz.window).Blau, &toolkit::ScrollBar::Change, [&] { changes << 0; });
         item(quiz, setting)->trigger();
         QCOMPARE(quiz.window.state().passos, passos);
         QCOMPARE(checkedItems(quiz), QStringList{setting});
-        for (toolkit::ScrollBar *bar : {quiz.window.vermell, quiz.window.Verd, quiz.window.Blau}) {
+        for (toolkit::ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
             QCOMPARE(bar->SmallChange(), step);
             QCOMPARE(bar->LargeChange(), 85);
         }
         if (barsToZero) {
-            QCOMPARE(quiz.window.vermell->Value(), 0);
-            QCOMPARE(quiz.window.Verd->Value(), 0);
+            QCOMPARE(ui(quiz.window).vermell->Value(), 0);
+            QCOMPARE(ui(quiz.window).Verd->Value(), 0);
             QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
         } else {
-            QCOMPARE(quiz.window.vermell->Value(), 255);
+            QCOMPARE(ui(quiz.window).vermell->Value(), 255);
             QCOMPARE(quiz.frameColour(), QColor(255, 85, 0));
         }
         QVERIFY(changes.isEmpty()); // blue stood at 0 already: no change ran
@@ -78,7 +79,7 @@ private slots:
     {
         Quiz quiz;
         quiz.setBars(85, 85, 85);
-        quiz.window.mnuFacil->trigger();
+        ui(quiz.window).mnuFacil->trigger();
         QCOMPARE(checkedItems(quiz), QStringList{"mnuFacil"});
         QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
     }
@@ -101,8 +102,8 @@ private slots:
         Quiz quiz;
         if (!setting.isEmpty())
             item(quiz, setting)->trigger();
-        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarAddLine, int(up.size())), up);
-        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarSubLine, int(down.size())), down);
+        QCOMPARE(arrowClicks(ui(quiz.window).vermell, QStyle::SC_ScrollBarAddLine, int(up.size())), up);
+        QCOMPARE(arrowClicks(ui(quiz.window).vermell, QStyle::SC_ScrollBarSubLine, int(down.size())), down);
     }
 
     // Each notch of the wheel over a bar is one arrow step after every
@@ -124,10 +125,10 @@ private slots:
         QFETCH(QList<int>, values);
         Quiz quiz;
         if (setting == QStringLiteral("mnuDificil"))
-            quiz.window.mnuMig->trigger();
+            ui(quiz.window).mnuMig->trigger();
         if (!setting.isEmpty())
             item(quiz, setting)->trigger();
-        for (toolkit::ScrollBar *bar : {quiz.window.vermell, quiz.window.Verd, quiz.window.Blau}) {
+        for (toolkit::ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
             QList<int> seen{bar->Value()};
             const QObject listening;
             connect(bar, &toolkit::ScrollBar::Change, &listening, [&seen, bar] { seen << bar->Value(); });
@@ -144,33 +145,33 @@ private slots:
     void basicThenDifficultKeepsTheStep()
     {
         Quiz quiz;
-        quiz.window.mnuBasic->trigger();
-        quiz.window.mnuDificil->trigger();
+        ui(quiz.window).mnuBasic->trigger();
+        ui(quiz.window).mnuDificil->trigger();
         QCOMPARE(quiz.window.state().passos, 256);
-        QCOMPARE(arrowClicks(quiz.window.Verd, QStyle::SC_ScrollBarAddLine, 1), QList<int>{255});
-        QCOMPARE(arrowClicks(quiz.window.Verd, QStyle::SC_ScrollBarSubPage, 1), QList<int>{170});
+        QCOMPARE(arrowClicks(ui(quiz.window).Verd, QStyle::SC_ScrollBarAddLine, 1), QList<int>{255});
+        QCOMPARE(arrowClicks(ui(quiz.window).Verd, QStyle::SC_ScrollBarSubPage, 1), QList<int>{170});
     }
 
     // The frame shows the mixture of the bars: red + 256 green + 65536 blue.
     void frameFollowsTheBars()
     {
         Quiz quiz;
-        QCOMPARE(arrowClicks(quiz.window.vermell, QStyle::SC_ScrollBarAddLine, 3), (QList<int>{85, 170, 255}));
-        QCOMPARE(quiz.window.Finestra->BackColor(), 255u);
-        quiz.window.Verd->setValue(255);
-        QCOMPARE(quiz.window.Finestra->BackColor(), 65535u);
-        QCOMPARE(quiz.window.Finestra->grab().toImage().pixelColor(30, 30), QColor(255, 255, 0));
+        QCOMPARE(arrowClicks(ui(quiz.window).vermell, QStyle::SC_ScrollBarAddLine, 3), (QList<int>{85, 170, 255}));
+        QCOMPARE(ui(quiz.window).Finestra->BackColor(), 255u);
+        ui(quiz.window).Verd->setValue(255);
+        QCOMPARE(ui(quiz.window).Finestra->BackColor(), 65535u);
+        QCOMPARE(ui(quiz.window).Finestra->grab().toImage().pixelColor(30, 30), QColor(255, 255, 0));
         // Vertical bars raise their colour towards the bottom.
-        QTest::mouseClick(quiz.window.Blau, Qt::LeftButton, {},
-                          testsupport::centreOf(quiz.window.Blau, QStyle::SC_ScrollBarAddPage));
-        QCOMPARE(quiz.window.Blau->Value(), 85);
+        QTest::mouseClick(ui(quiz.window).Blau, Qt::LeftButton, {},
+                          testsupport::centreOf(ui(quiz.window).Blau, QStyle::SC_ScrollBarAddPage));
+        QCOMPARE(ui(quiz.window).Blau->Value(), 85);
         QCOMPARE(quiz.frameColour(), QColor(255, 255, 85));
     }
 
     void draggedThumbRecoloursOnRelease()
     {
         Quiz quiz;
-        toolkit::ScrollBar *bar = quiz.window.vermell;
+        toolkit::ScrollBar *bar = ui(quiz.window).vermell;
         const QPoint grip = testsupport::centreOf(bar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(bar, Qt::LeftButton, {}, grip);
         QTest::mouseMove(bar, QPoint(bar->width() + 50, grip.y()));

@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
 #include "toolkit/widgets/label.h"
 
@@ -81,36 +82,36 @@ private slots:
         Quiz quiz;
         QWidget *client = quiz.window.centralWidget();
         const auto inWindow = [client](QWidget *w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QCOMPARE(inWindow(quiz.window.marc1), QRect(108, 112, 257, 241));  // x 1620, y 1680 twips
-        QCOMPARE(inWindow(quiz.window.marc2), QRect(149, 145, 169, 169));  // x 2235, y 2175
-        QCOMPARE(inWindow(quiz.window.mostra), QRect(192, 192, 89, 81));   // x 2880, y 2880
+        QCOMPARE(inWindow(ui(quiz.window).marc1), QRect(108, 112, 257, 241));  // x 1620, y 1680 twips
+        QCOMPARE(inWindow(ui(quiz.window).marc2), QRect(149, 145, 169, 169));  // x 2235, y 2175
+        QCOMPARE(inWindow(ui(quiz.window).mostra), QRect(192, 192, 89, 81));   // x 2880, y 2880
         // Blau's label starts under the bar's last pixel column.
-        QCOMPARE(quiz.window.Label3->geometry().left(), quiz.window.Blau->geometry().right());
+        QCOMPARE(ui(quiz.window).Label3->geometry().left(), ui(quiz.window).Blau->geometry().right());
     }
 
     void sampleLiesInFrontOfItsFrames()
     {
         Quiz quiz({0.99f, 0.0f, 0.0f}); // target red
-        quiz.level(quiz.window.mnuNivell2);
-        const QImage frame = quiz.window.Finestra->grab().toImage();
+        quiz.level(ui(quiz.window).mnuNivell2);
+        const QImage frame = ui(quiz.window).Finestra->grab().toImage();
         QCOMPARE(frame.pixelColor(128 + 44, 160 + 40), QColor(255, 0, 0));   // mostra
         QCOMPARE(frame.pixelColor(44 + 20, 80 + 20), QColor(0, 255, 255));   // marc1
         QCOMPARE(frame.pixelColor(44 + 41 + 5, 80 + 33 + 5), QColor(0, 0, 255)); // marc2
         QCOMPARE(frame.pixelColor(10, 10), QColor(0, 0, 0));                 // the frame itself
-        quiz.window.marc1->hide();
-        QVERIFY(!quiz.window.marc2->isVisible()); // hidden with its container
+        ui(quiz.window).marc1->hide();
+        QVERIFY(!ui(quiz.window).marc2->isVisible()); // hidden with its container
     }
 
     void labelsLieBeneathAndSizeToTheirText()
     {
         Quiz quiz;
-        const QFontMetrics metrics = quiz.window.Label1->fontMetrics();
-        QCOMPARE(quiz.window.Label1->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
-        QCOMPARE(quiz.window.Label2->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERD")));
-        QCOMPARE(quiz.window.Label3->size(), QSize(41, 17));
+        const QFontMetrics metrics = ui(quiz.window).Label1->fontMetrics();
+        QCOMPARE(ui(quiz.window).Label1->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
+        QCOMPARE(ui(quiz.window).Label2->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERD")));
+        QCOMPARE(ui(quiz.window).Label3->size(), QSize(41, 17));
         const QObjectList order = quiz.window.centralWidget()->children();
-        for (QWidget *label : {quiz.window.Label1, quiz.window.Label2, quiz.window.Label3})
-            for (QWidget *other : {static_cast<QWidget *>(quiz.window.Blau), static_cast<QWidget *>(quiz.window.Finestra)})
+        for (QWidget *label : {ui(quiz.window).Label1, ui(quiz.window).Label2, ui(quiz.window).Label3})
+            for (QWidget *other : {static_cast<QWidget *>(ui(quiz.window).Blau), static_cast<QWidget *>(ui(quiz.window).Finestra)})
                 QVERIFY(order.indexOf(label) < order.indexOf(other));
     }
 
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(quiz.window.windowFlags() & Qt::WindowMinimizeButtonHint);
         // Resizing moves and scales nothing; the added area is white.
         quiz.window.resize(1000, 800);
-        QCOMPARE(quiz.window.Finestra->geometry(), QRect(64, 32, 361, 385));
+        QCOMPARE(ui(quiz.window).Finestra->geometry(), QRect(64, 32, 361, 385));
         QTRY_COMPARE(quiz.window.centralWidget()->grab().toImage().pixelColor(950, 700), QColor(255, 255, 255));
     }
 
@@ -133,15 +134,15 @@ private slots:
     {
         Quiz quiz;
         QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
-        for (ScrollBar *bar : {quiz.window.vermell, quiz.window.Verd, quiz.window.Blau}) {
+        for (ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
             QCOMPARE(bar->Value(), 0);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 255);
             QCOMPARE(bar->SmallChange(), 85);
             QCOMPARE(bar->LargeChange(), 85);
         }
-        QCOMPARE(quiz.window.Timer1->Interval(), 0);
-        QVERIFY(!quiz.window.Timer1->clock().isActive());
+        QCOMPARE(ui(quiz.window).Timer1->Interval(), 0);
+        QVERIFY(!ui(quiz.window).Timer1->clock().isActive());
         const exercises::ExerciseState &s = quiz.window.state();
         QVERIFY(!s.mostravermell && !s.mostraverd && !s.mostrablau && !s.punts);
         QCOMPARE(s.diferencia, 0);
@@ -149,8 +150,8 @@ private slots:
         QCOMPARE(s.complementari, 0);
         QCOMPARE(s.intents, 0);
         QCOMPARE(s.passos, 4);
-        QCOMPARE(quiz.window.txtpunts->text(), QString());
-        QCOMPARE(quiz.window.txtpunts->alignment(), Qt::AlignCenter);
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QString());
+        QCOMPARE(ui(quiz.window).txtpunts->alignment(), Qt::AlignCenter);
     }
 
     void menus()
@@ -178,8 +179,8 @@ private slots:
         Quiz quiz;
         const auto boxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&quiz.window, Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY(quiz.window.mnuExercicis->isVisible());
-            QTest::keyClick(quiz.window.mnuExercicis, Qt::Key_4);
+            QTRY_VERIFY(ui(quiz.window).mnuExercicis->isVisible());
+            QTest::keyClick(ui(quiz.window).mnuExercicis, Qt::Key_4);
         });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.contains(QStringLiteral("COMPLEMENTARI")));

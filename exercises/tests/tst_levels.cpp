@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
 #include "toolkit/widgets/qcolour.h"
 
@@ -20,22 +21,22 @@ const QString kMessages[] = {
 
 QAction *levelItem(Quiz &quiz, int level)
 {
-    return std::array{quiz.window.mnuNivell1, quiz.window.mnuNivell2, quiz.window.mnuNivell3,
-                      quiz.window.mnuNivell4}[level - 1];
+    return std::array{ui(quiz.window).mnuNivell1, ui(quiz.window).mnuNivell2, ui(quiz.window).mnuNivell3,
+                      ui(quiz.window).mnuNivell4}[level - 1];
 }
 
 QAction *settingItem(Quiz &quiz, int passos)
 {
     switch (passos) {
-    case 2: return quiz.window.mnuBasic;
-    case 3: return quiz.window.mnuIniciacio;
-    case 6: return quiz.window.mnuMig;
-    case 256: return quiz.window.mnuDificil;
+    case 2: return ui(quiz.window).mnuBasic;
+    case 3: return ui(quiz.window).mnuIniciacio;
+    case 6: return ui(quiz.window).mnuMig;
+    case 256: return ui(quiz.window).mnuDificil;
     }
-    return quiz.window.mnuFacil;
+    return ui(quiz.window).mnuFacil;
 }
 
-QColor sampleColour(Quiz &quiz) { return toolkit::toQColor(quiz.window.mostra->BackColor()); }
+QColor sampleColour(Quiz &quiz) { return toolkit::toQColor(ui(quiz.window).mostra->BackColor()); }
 
 } // namespace
 
@@ -68,7 +69,7 @@ private slots:
         Quiz quiz({draws.begin(), draws.end()});
         if (passos != 4)
             settingItem(quiz, passos)->trigger();
-        QCOMPARE(quiz.level(quiz.window.mnuNivell1), kMessages[0]);
+        QCOMPARE(quiz.level(ui(quiz.window).mnuNivell1), kMessages[0]);
         const auto &s = quiz.window.state();
         QCOMPARE(*s.mostravermell, target[0]);
         QCOMPARE(*s.mostraverd, target[1]);
@@ -125,7 +126,7 @@ private slots:
         QFETCH(int, timer);
         Quiz quiz({0.99f});
         for (int click = 0; click < 3; ++click)
-            quiz.click(quiz.window.Finestra, QPoint(5, 5));
+            quiz.click(ui(quiz.window).Finestra, QPoint(5, 5));
         struct Seen {
             bool sampleShown;
             int intents;
@@ -136,8 +137,8 @@ private slots:
         testsupport::BoxWatch watch;
         watch.whileOpen = [&](const testsupport::SeenBox &) {
             const auto &s = quiz.window.state();
-            whileOpen << Seen{quiz.window.mostra->isVisible() && sampleColour(quiz) == QColor(Qt::white), s.intents,
-                              s.clicmostra, s.clicfinestra, quiz.window.Timer1->Interval()};
+            whileOpen << Seen{ui(quiz.window).mostra->isVisible() && sampleColour(quiz) == QColor(Qt::white), s.intents,
+                              s.clicmostra, s.clicfinestra, ui(quiz.window).Timer1->Interval()};
         };
         QCOMPARE(testsupport::closingBoxes([&] { levelItem(quiz, level)->trigger(); }, watch).size(), 1);
         QCOMPARE(whileOpen.size(), 1);
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(int(s.intents), 0);
         QCOMPARE(s.clicmostra, clicmostra);
         QCOMPARE(s.clicfinestra, clicfinestra);
-        QCOMPARE(quiz.window.Timer1->Interval(), timer);
+        QCOMPARE(ui(quiz.window).Timer1->Interval(), timer);
     }
 
     void levelTableFlagsAndFrames_data()
@@ -177,49 +178,49 @@ private slots:
         quiz.setBars(255, 85, 0);
         QCOMPARE(quiz.level(levelItem(quiz, level)), kMessages[level - 1]);
         const auto &s = quiz.window.state();
-        QVERIFY(quiz.window.mostra->isVisible());
-        QCOMPARE(quiz.window.marc1->isVisible(), frames);
-        QCOMPARE(quiz.window.marc2->isVisible(), frames);
+        QVERIFY(ui(quiz.window).mostra->isVisible());
+        QCOMPARE(ui(quiz.window).marc1->isVisible(), frames);
+        QCOMPARE(ui(quiz.window).marc2->isVisible(), frames);
         QCOMPARE(s.clicmostra, clicmostra);
         QCOMPARE(s.clicfinestra, clicfinestra);
         QCOMPARE(int(s.complementari), complementari);
-        QCOMPARE(quiz.window.Timer1->Interval(), timer);
+        QCOMPARE(ui(quiz.window).Timer1->Interval(), timer);
         QCOMPARE(s.intents, 0);
         // The bars, and so the frame, keep the user's mixture.
         QCOMPARE(quiz.frameColour(), QColor(255, 85, 0));
-        QCOMPARE(quiz.window.vermell->Value(), 255);
+        QCOMPARE(ui(quiz.window).vermell->Value(), 255);
     }
 
     void levelTwoFramesForRed()
     {
         Quiz quiz({0.99f, 0.0f, 0.0f});
-        quiz.level(quiz.window.mnuNivell2);
+        quiz.level(ui(quiz.window).mnuNivell2);
         QCOMPARE(sampleColour(quiz), QColor(255, 0, 0));
-        QCOMPARE(toolkit::toQColor(quiz.window.marc1->BackColor()), QColor(0, 255, 255));
-        QCOMPARE(toolkit::toQColor(quiz.window.marc2->BackColor()), QColor(0, 0, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->BackColor()), QColor(0, 255, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->BackColor()), QColor(0, 0, 255));
     }
 
     void levelTwoFramesForHalves()
     {
         Quiz quiz({0.5f, 0.99f, 0.0f}); // with three values: 127.5, 255, 0
-        quiz.window.mnuIniciacio->trigger();
-        quiz.level(quiz.window.mnuNivell2);
+        ui(quiz.window).mnuIniciacio->trigger();
+        quiz.level(ui(quiz.window).mnuNivell2);
         QCOMPARE(sampleColour(quiz), QColor(128, 255, 0));
-        QCOMPARE(toolkit::toQColor(quiz.window.marc1->BackColor()), QColor(128, 0, 255));
-        QCOMPARE(toolkit::toQColor(quiz.window.marc2->BackColor()), QColor(255, 0, 128));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->BackColor()), QColor(128, 0, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->BackColor()), QColor(255, 0, 128));
     }
 
     void eachStartDrawsANewTargetAndKeepsTheScore()
     {
         Quiz quiz({0.0f, 0.0f, 0.0f, 0.99f, 0.99f, 0.99f});
-        quiz.level(quiz.window.mnuNivell1);
-        quiz.click(quiz.window.mostra);
-        const QString shown = quiz.window.txtpunts->text();
+        quiz.level(ui(quiz.window).mnuNivell1);
+        quiz.click(ui(quiz.window).mostra);
+        const QString shown = ui(quiz.window).txtpunts->text();
         QCOMPARE(shown, QStringLiteral(" 100 punts"));
-        quiz.level(quiz.window.mnuNivell1);
+        quiz.level(ui(quiz.window).mnuNivell1);
         QCOMPARE(sampleColour(quiz), QColor(255, 255, 255));
-        QVERIFY(quiz.window.txtpunts->isVisible());
-        QCOMPARE(quiz.window.txtpunts->text(), shown);
+        QVERIFY(ui(quiz.window).txtpunts->isVisible());
+        QCOMPARE(ui(quiz.window).txtpunts->text(), shown);
     }
 
     // Level 3: the sample stays while the message is open and until the
@@ -230,21 +231,21 @@ private slots:
         bool checkedWhileOpen = false;
         testsupport::closingBoxes([&] {
             QTimer::singleShot(0, [&] {
-                QVERIFY(quiz.window.mostra->isVisible());
-                QVERIFY(!quiz.window.Timer1->clock().isActive());
+                QVERIFY(ui(quiz.window).mostra->isVisible());
+                QVERIFY(!ui(quiz.window).Timer1->clock().isActive());
                 checkedWhileOpen = true;
             });
-            quiz.window.mnuNivell3->trigger();
+            ui(quiz.window).mnuNivell3->trigger();
         });
         QVERIFY(checkedWhileOpen);
-        QVERIFY(quiz.window.mostra->isVisible());
-        QVERIFY(quiz.window.Timer1->clock().isActive());
-        QCOMPARE(quiz.window.Timer1->clock().interval(), 5000);
+        QVERIFY(ui(quiz.window).mostra->isVisible());
+        QVERIFY(ui(quiz.window).Timer1->clock().isActive());
+        QCOMPARE(ui(quiz.window).Timer1->clock().interval(), 5000);
         quiz.tick();
-        QVERIFY(!quiz.window.mostra->isVisible());
+        QVERIFY(!ui(quiz.window).mostra->isVisible());
         quiz.tick();
-        QVERIFY(!quiz.window.mostra->isVisible());
-        QVERIFY(quiz.window.Timer1->clock().isActive()); // it keeps ticking
+        QVERIFY(!ui(quiz.window).mostra->isVisible());
+        QVERIFY(ui(quiz.window).Timer1->clock().isActive()); // it keeps ticking
     }
 
     // A new level 3 during a running one starts its 5 seconds afresh after
@@ -252,16 +253,16 @@ private slots:
     void memoryLevelRestartedKeepsItsNewSample()
     {
         Quiz quiz;
-        quiz.level(quiz.window.mnuNivell3);
-        QVERIFY(quiz.window.Timer1->clock().isActive());
+        quiz.level(ui(quiz.window).mnuNivell3);
+        QVERIFY(ui(quiz.window).Timer1->clock().isActive());
         bool stoppedWhileOpen = false;
         testsupport::closingBoxes([&] {
-            QTimer::singleShot(0, [&] { stoppedWhileOpen = !quiz.window.Timer1->clock().isActive(); });
-            quiz.window.mnuNivell3->trigger();
+            QTimer::singleShot(0, [&] { stoppedWhileOpen = !ui(quiz.window).Timer1->clock().isActive(); });
+            ui(quiz.window).mnuNivell3->trigger();
         });
         QVERIFY(stoppedWhileOpen);
-        QVERIFY(quiz.window.mostra->isVisible());
-        QVERIFY(quiz.window.Timer1->clock().remainingTime() > 4000);
+        QVERIFY(ui(quiz.window).mostra->isVisible());
+        QVERIFY(ui(quiz.window).Timer1->clock().remainingTime() > 4000);
     }
 
     void otherLevelsStopTheTimer_data()
@@ -275,20 +276,20 @@ private slots:
     {
         QFETCH(int, level);
         Quiz quiz;
-        quiz.level(quiz.window.mnuNivell3);
+        quiz.level(ui(quiz.window).mnuNivell3);
         quiz.level(levelItem(quiz, level));
-        QCOMPARE(quiz.window.Timer1->Interval(), 0);
-        QVERIFY(!quiz.window.Timer1->clock().isActive());
-        QVERIFY(quiz.window.mostra->isVisible());
+        QCOMPARE(ui(quiz.window).Timer1->Interval(), 0);
+        QVERIFY(!ui(quiz.window).Timer1->clock().isActive());
+        QVERIFY(ui(quiz.window).mostra->isVisible());
     }
 
     void difficultyAndScoringLeaveTheTimerRunning()
     {
         Quiz quiz;
-        quiz.level(quiz.window.mnuNivell3);
-        quiz.window.mnuBasic->trigger();
-        quiz.click(quiz.window.Finestra, QPoint(5, 5));
-        QVERIFY(quiz.window.Timer1->clock().isActive());
+        quiz.level(ui(quiz.window).mnuNivell3);
+        ui(quiz.window).mnuBasic->trigger();
+        quiz.click(ui(quiz.window).Finestra, QPoint(5, 5));
+        QVERIFY(ui(quiz.window).Timer1->clock().isActive());
     }
 };
 

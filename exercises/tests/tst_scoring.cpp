@@ -1,3 +1,4 @@
+#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
 
 #include <limits>
@@ -42,12 +43,12 @@ private slots:
         QFETCH(QList<int>, answer);
         QFETCH(QString, shown);
         Quiz quiz(drawsFor(target[0], target[1], target[2]));
-        quiz.level(level == 1 ? quiz.window.mnuNivell1 : level == 2 ? quiz.window.mnuNivell2 : quiz.window.mnuNivell4);
+        quiz.level(level == 1 ? ui(quiz.window).mnuNivell1 : level == 2 ? ui(quiz.window).mnuNivell2 : ui(quiz.window).mnuNivell4);
         quiz.setBars(answer[0], answer[1], answer[2]);
-        QVERIFY(!quiz.window.txtpunts->isVisible());
-        QVERIFY(quiz.clickClosingBoxes(quiz.window.mostra).isEmpty());
-        QVERIFY(quiz.window.txtpunts->isVisible());
-        QCOMPARE(quiz.window.txtpunts->text(), shown);
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible());
+        QVERIFY(quiz.clickClosingBoxes(ui(quiz.window).mostra).isEmpty());
+        QVERIFY(ui(quiz.window).txtpunts->isVisible());
+        QCOMPARE(ui(quiz.window).txtpunts->text(), shown);
         QCOMPARE(*quiz.window.state().punts, shown.chopped(6).toInt());
     }
 
@@ -69,10 +70,10 @@ private slots:
         QFETCH(QList<int>, answer);
         QFETCH(int, diferencia);
         Quiz quiz({draws.begin(), draws.end()});
-        quiz.window.mnuIniciacio->trigger();
-        quiz.level(quiz.window.mnuNivell1);
+        ui(quiz.window).mnuIniciacio->trigger();
+        quiz.level(ui(quiz.window).mnuNivell1);
         quiz.setBars(answer[0], answer[1], answer[2]);
-        quiz.click(quiz.window.mostra);
+        quiz.click(ui(quiz.window).mostra);
         QCOMPARE(int(quiz.window.state().diferencia), diferencia);
         QCOMPARE(int(*quiz.window.state().punts), 100 - diferencia);
     }
@@ -80,29 +81,29 @@ private slots:
     void memoryLevelScoresTheFrameOnceTheSampleIsGone()
     {
         Quiz quiz(drawsFor(85, 170, 255));
-        quiz.level(quiz.window.mnuNivell3);
+        quiz.level(ui(quiz.window).mnuNivell3);
         quiz.setBars(85, 170, 170);
-        const QPoint whereTheSampleIs = quiz.window.mostra->geometry().center();
-        quiz.click(quiz.window.Finestra, whereTheSampleIs); // still visible: counted, not scored
+        const QPoint whereTheSampleIs = ui(quiz.window).mostra->geometry().center();
+        quiz.click(ui(quiz.window).Finestra, whereTheSampleIs); // still visible: counted, not scored
         QCOMPARE(quiz.window.state().intents, 1);
-        QVERIFY(!quiz.window.txtpunts->isVisible());
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible());
         quiz.tick();
-        quiz.click(quiz.window.Finestra, whereTheSampleIs);
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral(" 15 punts"));
+        quiz.click(ui(quiz.window).Finestra, whereTheSampleIs);
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral(" 15 punts"));
         QCOMPARE(quiz.window.state().intents, 2);
     }
 
     void surroundingFramesTakeNoClicks()
     {
         Quiz quiz;
-        quiz.level(quiz.window.mnuNivell2);
-        quiz.click(quiz.window.marc1, QPoint(5, 5));
-        quiz.click(quiz.window.marc2, QPoint(5, 5));
+        quiz.level(ui(quiz.window).mnuNivell2);
+        quiz.click(ui(quiz.window).marc1, QPoint(5, 5));
+        quiz.click(ui(quiz.window).marc2, QPoint(5, 5));
         QCOMPARE(quiz.window.state().intents, 0);
-        QVERIFY(!quiz.window.txtpunts->isVisible());
-        quiz.click(quiz.window.Finestra, QPoint(5, 5)); // the frame's own area
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible());
+        quiz.click(ui(quiz.window).Finestra, QPoint(5, 5)); // the frame's own area
         QCOMPARE(quiz.window.state().intents, 1);
-        QVERIFY(!quiz.window.txtpunts->isVisible()); // counted, not scored
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible()); // counted, not scored
     }
 
     // The attempts of a level, counted on one counter by both kinds of click.
@@ -125,10 +126,10 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, signs);
         Quiz quiz(drawsFor(255, 0, 0));
-        quiz.level(onSample ? quiz.window.mnuNivell1 : quiz.window.mnuNivell3);
+        quiz.level(onSample ? ui(quiz.window).mnuNivell1 : ui(quiz.window).mnuNivell3);
         if (!onSample)
             quiz.tick(); // the sample is gone; the frame is scored
-        QWidget *target = onSample ? static_cast<QWidget *>(quiz.window.mostra) : quiz.window.Finestra;
+        QWidget *target = onSample ? static_cast<QWidget *>(ui(quiz.window).mostra) : ui(quiz.window).Finestra;
         const QPoint at = onSample ? QPoint() : QPoint(5, 5);
         for (int attempt = 1; attempt <= 7; ++attempt) {
             quiz.setBars(attempt * 10, 0, 0);
@@ -141,19 +142,19 @@ private slots:
                 QCOMPARE(boxes.size(), 1);
                 QCOMPARE(boxes[0].text, refusal);
                 QCOMPARE(boxes[0].title, QStringLiteral("tintquiz2"));
-                QCOMPARE(quiz.window.txtpunts->text(), signs);
+                QCOMPARE(ui(quiz.window).txtpunts->text(), signs);
                 QCOMPARE(int(*quiz.window.state().punts), 100 - (255 - 50)); // the fifth score stays
                 continue;
             } else {
                 QVERIFY(boxes.isEmpty());
             }
             // Scored after the warning too.
-            QCOMPARE(quiz.window.txtpunts->text(), exercises::scoreText(std::int16_t(100 - (255 - attempt * 10))));
+            QCOMPARE(ui(quiz.window).txtpunts->text(), exercises::scoreText(std::int16_t(100 - (255 - attempt * 10))));
         }
         // A new start counts afresh.
-        quiz.level(onSample ? quiz.window.mnuNivell1 : quiz.window.mnuNivell3);
+        quiz.level(onSample ? ui(quiz.window).mnuNivell1 : ui(quiz.window).mnuNivell3);
         QCOMPARE(quiz.window.state().intents, 0);
-        QCOMPARE(quiz.window.txtpunts->text(), signs); // until a later score replaces them
+        QCOMPARE(ui(quiz.window).txtpunts->text(), signs); // until a later score replaces them
     }
 
     // The fourth answer is scored once its warning is closed, and the sixth
@@ -162,20 +163,20 @@ private slots:
     void answersFollowTheirWarnings()
     {
         Quiz quiz(drawsFor(255, 0, 0));
-        quiz.level(quiz.window.mnuNivell1);
+        quiz.level(ui(quiz.window).mnuNivell1);
         for (int attempt = 1; attempt <= 3; ++attempt)
-            quiz.click(quiz.window.mostra);
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("-155 punts"));
+            quiz.click(ui(quiz.window).mostra);
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral("-155 punts"));
         quiz.setBars(255, 0, 0);
         QStringList shownWhileOpen;
         testsupport::BoxWatch watch;
-        watch.whileOpen = [&](const testsupport::SeenBox &) { shownWhileOpen << quiz.window.txtpunts->text(); };
-        const auto answer = [&] { return testsupport::closingBoxes([&] { quiz.click(quiz.window.mostra); }, watch); };
+        watch.whileOpen = [&](const testsupport::SeenBox &) { shownWhileOpen << ui(quiz.window).txtpunts->text(); };
+        const auto answer = [&] { return testsupport::closingBoxes([&] { quiz.click(ui(quiz.window).mostra); }, watch); };
         QCOMPARE(answer().size(), 1);
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral(" 100 punts"));
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral(" 100 punts"));
         QCOMPARE(answer().size(), 0);
         QCOMPARE(answer().size(), 1);
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("########"));
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral("########"));
         QCOMPARE(shownWhileOpen, (QStringList{"-155 punts", " 100 punts"}));
     }
 
@@ -184,53 +185,53 @@ private slots:
     void doubleClickIsOneAttempt()
     {
         Quiz quiz(drawsFor(255, 0, 0));
-        quiz.level(quiz.window.mnuNivell1);
-        for (QWidget *surface : {static_cast<QWidget *>(quiz.window.mostra), static_cast<QWidget *>(quiz.window.Finestra)}) {
+        quiz.level(ui(quiz.window).mnuNivell1);
+        for (QWidget *surface : {static_cast<QWidget *>(ui(quiz.window).mostra), static_cast<QWidget *>(ui(quiz.window).Finestra)}) {
             const int before = quiz.window.state().intents;
-            const QPoint at = surface->mapTo(&quiz.window, surface == quiz.window.Finestra ? QPoint(5, 5)
+            const QPoint at = surface->mapTo(&quiz.window, surface == ui(quiz.window).Finestra ? QPoint(5, 5)
                                                                                           : surface->rect().center());
             QTest::mouseDClick(quiz.window.windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(int(quiz.window.state().intents), before + 1);
         }
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("-155 punts"));
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral("-155 punts"));
     }
 
     void bothClicksShareTheCounter()
     {
         Quiz quiz;
-        quiz.level(quiz.window.mnuNivell1);
+        quiz.level(ui(quiz.window).mnuNivell1);
         for (int click = 0; click < 3; ++click)
-            QVERIFY(quiz.clickClosingBoxes(quiz.window.Finestra, QPoint(5, 5)).isEmpty());
-        const auto boxes = quiz.clickClosingBoxes(quiz.window.mostra);
+            QVERIFY(quiz.clickClosingBoxes(ui(quiz.window).Finestra, QPoint(5, 5)).isEmpty());
+        const auto boxes = quiz.clickClosingBoxes(ui(quiz.window).mostra);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("només et queda un altre intent"));
-        QVERIFY(quiz.window.txtpunts->isVisible()); // and then scored
+        QVERIFY(ui(quiz.window).txtpunts->isVisible()); // and then scored
     }
 
     void beforeAnyLevelOnlyTheFrameCounts()
     {
         Quiz quiz;
-        QVERIFY(!quiz.window.mostra->isVisible());
+        QVERIFY(!ui(quiz.window).mostra->isVisible());
         QList<testsupport::SeenBox> boxes;
         for (int click = 0; click < 6; ++click)
-            boxes << quiz.clickClosingBoxes(quiz.window.Finestra, QPoint(5, 5));
+            boxes << quiz.clickClosingBoxes(ui(quiz.window).Finestra, QPoint(5, 5));
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].text, QStringLiteral("ja portes 4 intents"));
         QCOMPARE(boxes[1].text, QStringLiteral("ja no et queden intents"));
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("##########"));
-        QVERIFY(!quiz.window.txtpunts->isVisible()); // only the message is seen
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral("##########"));
+        QVERIFY(!ui(quiz.window).txtpunts->isVisible()); // only the message is seen
         QVERIFY(!quiz.window.state().punts);
     }
 
     void typedTextChangesNothingElse()
     {
         Quiz quiz(drawsFor(255, 0, 0));
-        quiz.level(quiz.window.mnuNivell1);
-        quiz.click(quiz.window.mostra);
+        quiz.level(ui(quiz.window).mnuNivell1);
+        quiz.click(ui(quiz.window).mostra);
         const exercises::ExerciseState before = quiz.window.state();
-        quiz.window.txtpunts->setFocus();
-        QTest::keyClicks(quiz.window.txtpunts, QStringLiteral("hola"));
-        QCOMPARE(quiz.window.txtpunts->text(), QStringLiteral("-155 puntshola"));
+        ui(quiz.window).txtpunts->setFocus();
+        QTest::keyClicks(ui(quiz.window).txtpunts, QStringLiteral("hola"));
+        QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral("-155 puntshola"));
         QVERIFY(quiz.window.state() == before);
     }
 

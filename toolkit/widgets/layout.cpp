@@ -152,6 +152,11 @@ QString controlName(const char *name, int index)
     return index < 0 ? plain : plain + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+void Controls::missing(const char *name, int index)
+{
+    qFatal("no control %s of the kind asked for", qPrintable(controlName(name, index)));
+}
+
 QWidget *Controls::widget(const char *name, int index) const
 {
     const auto found = byName_.find({name, index});

@@ -80,6 +80,17 @@ public:
         return qobject_cast<T *>(widget(name, index));
     }
 
+    // A control the code knows is there, of the kind it knows: one that is
+    // not is a mistake in the program, which ends at once naming it.
+    template <typename T>
+    T *at(const char *name, int index = -1) const
+    {
+        T *found = get<T>(name, index);
+        if (!found)
+            missing(name, index);
+        return found;
+    }
+
     template <typename T, std::size_t N>
     std::array<T *, N> array(const char *name) const
     {
@@ -93,6 +104,8 @@ public:
     void add(const char *name, int index, QWidget *widget) { byName_[{name, index}] = widget; }
 
 private:
+    [[noreturn]] static void missing(const char *name, int index);
+
     std::map<std::pair<std::string_view, int>, QWidget *> byName_;
 };
 

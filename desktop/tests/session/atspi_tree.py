@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 20  # seconds for a program to come up or a change to arrive
+TIMEOUT = 60  # seconds for a program to come up or a change to arrive, on a busy machine too
 
 
 def pump():

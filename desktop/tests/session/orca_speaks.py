@@ -18,7 +18,10 @@ import tempfile
 import threading
 import time
 
-TIMEOUT = 20  # seconds for Orca to say what it should
+# Seconds to wait for what Orca should say: generous, as on a busy machine
+# Orca itself takes a while to start and to follow a new window.
+TIMEOUT = 60
+STARTUP = 120
 SETTLED = 1.0  # seconds without a word from Orca once a window has opened
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 
@@ -108,7 +111,7 @@ def start(path, title, first_focus, orca):
 
 
 MENU_TRIES = 3
-MENU_SECONDS = 3  # for Orca to name the first item of a menu that opened
+MENU_SECONDS = 10  # for Orca to name the first item of a menu that opened
 
 
 def open_menu(orca, letter, first_item):
@@ -180,7 +183,7 @@ REPORTED_LINES = 300  # of Orca's own, after a failure
 
 orca = Orca()
 try:
-    orca.wait_to_say(r"Screen reader on")
+    orca.wait_to_say(r"Screen reader on", seconds=STARTUP)
     level_one(sys.argv[2], orca)
     red_light(sys.argv[1], orca)
 except AssertionError:

@@ -1,0 +1,26 @@
+#include "toolkit/widgets/menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace toolkit {
+
+void buildMenus(QMenuBar *bar, std::span<const MenuRow> table)
+{
+    for (const MenuRow &row : table) {
+        const QString name = QString::fromUtf8(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        if (row.opens) {
+            bar->addMenu(caption)->setObjectName(name);
+            continue;
+        }
+        QAction *action = row.menu ? bar->findChild<QMenu *>(QString::fromUtf8(row.menu))->addAction(caption)
+                                   : bar->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(row.checkable);
+        action->setChecked(row.checked);
+    }
+}
+
+} // namespace toolkit
