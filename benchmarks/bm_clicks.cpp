@@ -32,8 +32,6 @@ namespace colourbench {
 namespace {
 
 constexpr double kClickBudget = 2.0;
-constexpr int kRedPigment = 0;
-constexpr int kYellowFilter = 5;
 // Level 1's message, for the plain notice to lay out the same text.
 constexpr char kLevelOneText[] = "Combina els colors del quadre gran per a obtenir els colors del quadre de "
                                  "mostra.Clica el quadre de mostra quan ja ho tinguis";
@@ -52,19 +50,19 @@ void nothing(bench::Form1 &) {}
 const std::array<BenchClick, 5> &benchClicks()
 {
     static const std::array<BenchClick, 5> clicks{{
-        {"R", [](bench::Form1 &w) { return ui(w).cmdLlum[0]; }, nothing,
-         [](bench::Form1 &w) { click(*ui(w).cmdLlumOff[0]); }},
+        {"R", [](bench::Form1 &w) { return ui(w).button(bench::Light::Red); }, nothing,
+         [](bench::Form1 &w) { click(*ui(w).offButton(bench::Light::Red)); }},
         {"Llum Blanca", [](bench::Form1 &w) { return ui(w).cmdBlanca; }, nothing,
          [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }},
-        {"filtre groc", [](bench::Form1 &w) { return ui(w).cmdfiltre[kYellowFilter]; },
+        {"filtre groc", [](bench::Form1 &w) { return ui(w).button(bench::Filter::Yellow); },
          [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }, [](bench::Form1 &w) { click(*ui(w).cmdForaFiltres); }},
-        {"pigment vermell", [](bench::Form1 &w) { return ui(w).cmdTinta[kRedPigment]; }, nothing,
+        {"pigment vermell", [](bench::Form1 &w) { return ui(w).button(bench::Pigment::Red); }, nothing,
          [](bench::Form1 &w) { click(*ui(w).cmdBuidaPot); }},
         {"PINTA",
          [](bench::Form1 &w) { return ui(w).cmdPinta; },
          [](bench::Form1 &w) {
              click(*ui(w).cmdBlanca);
-             click(*ui(w).cmdTinta[kRedPigment]);
+             click(*ui(w).button(bench::Pigment::Red));
          },
          nothing},
     }};
@@ -173,7 +171,7 @@ QRect plainButtonPlace()
 {
     static const QRect place = [] {
         bench::Form1 window;
-        return ui(window).cmdLlum[0]->geometry();
+        return ui(window).button(bench::Light::Red)->geometry();
     }();
     return place;
 }

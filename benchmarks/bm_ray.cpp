@@ -36,9 +36,8 @@
 namespace colourbench {
 namespace {
 
-enum FilterButton { Vermell, Verd, Blau, Cian, Magenta, Groc };
 // White light turns yellow, then red, and red passes the magenta filter.
-constexpr std::array kRayFilters{Groc, Vermell, Magenta};
+constexpr std::array kRayFilters{bench::Filter::Yellow, bench::Filter::Red, bench::Filter::Magenta};
 
 struct Variant {
     const char *name;
@@ -66,8 +65,8 @@ void prepare(bench::Form1 &window, const Variant &variant, const Area &area)
 {
     showPainted(window, area.maximised);
     click(*ui(window).cmdBlanca);
-    for (FilterButton filter : kRayFilters)
-        click(*ui(window).cmdfiltre[filter]);
+    for (const bench::Filter filter : kRayFilters)
+        click(*ui(window).button(filter));
     if (variant.down) {
         // The selector starts at its lower end with the ray straight.
         ui(window).VSllum->setFocus();

@@ -25,11 +25,12 @@ bool shootBench(const QDir &folder)
     QTest::qWaitForWindowExposed(&window);
     for (auto *light : ui(window).cmdLlum)
         click(light);
-    click(ui(window).cmdfiltre[5]); // groc
-    click(ui(window).cmdfiltre[3]); // cian
-    for (int pigment : {3, 4, 5}) // cian, magenta, groc
-        click(ui(window).cmdTinta[pigment]);
-    click(ui(window).cmdPinta);
+    const BenchControls controls(window);
+    click(controls.button(bench::Filter::Yellow));
+    click(controls.button(bench::Filter::Cyan));
+    for (const auto pigment : {bench::Pigment::Cyan, bench::Pigment::Magenta, bench::Pigment::Yellow})
+        click(controls.button(pigment));
+    click(controls.cmdPinta);
     ui(window).VSllum->setValue(0);
     ui(window).VSllum->setValue(1); // down onto the paper
     click(ui(window).cmdAnalisi);

@@ -14,7 +14,7 @@ using Track = std::vector<Point>;
 constexpr int kStages = 4;     // as it leaves the lamp, then after each slot
 constexpr int kOntoPaper = 3;  // the line from slot 2 onto the paper
 constexpr int kOffPaper = 4;   // the reflected line
-constexpr std::array<Light, 3> kLights{Red, Green, Blue};
+using bench::kLights;
 
 // Straight, the analysed ray splits into red above, green on, blue below
 // the line of the normal ray.
@@ -23,7 +23,7 @@ const Track &straightTrack(Light light)
     static const Track red{{500, 2900}, {3000, 2900}, {3200, 2900}, {3400, 2900}, {12900, 2900}};
     static const Track green{{500, 3000}, {3000, 3000}, {3200, 3000}, {3400, 3000}, {12900, 3000}};
     static const Track blue{{500, 3100}, {3000, 3100}, {3200, 3100}, {3400, 3100}, {12900, 3100}};
-    return light == Red ? red : light == Green ? green : blue;
+    return light == Light::Red ? red : light == Light::Green ? green : blue;
 }
 
 // Sent down, each primary of the analysed ray meets the paper at its own
@@ -33,18 +33,18 @@ const Track &downTrack(Light light)
     static const Track red{{500, 2900}, {3000, 3908}, {3200, 3989}, {3400, 4069}, {6948, 5500}, {12900, 3100}};
     static const Track green{{500, 3000}, {3000, 4008}, {3200, 4089}, {3400, 4169}, {6700, 5500}, {12900, 3000}};
     static const Track blue{{500, 3100}, {3000, 4108}, {3200, 4189}, {3400, 4269}, {6452, 5500}, {12900, 2900}};
-    return light == Red ? red : light == Green ? green : blue;
+    return light == Light::Red ? red : light == Light::Green ? green : blue;
 }
 
 int component(const Rgb &colour, Light light)
 {
-    return light == Red ? colour.red : light == Green ? colour.green : colour.blue;
+    return light == Light::Red ? colour.red : light == Light::Green ? colour.green : colour.blue;
 }
 
 Rgb only(const Rgb &colour, Light light)
 {
     Rgb one;
-    (light == Red ? one.red : light == Green ? one.green : one.blue) = component(colour, light);
+    (light == Light::Red ? one.red : light == Light::Green ? one.green : one.blue) = component(colour, light);
     return one;
 }
 
@@ -62,6 +62,22 @@ int mix(int held, int level, int pigment)
 }
 
 } // namespace
+
+const FilterSeen &seen(Filter filter)
+{
+    for (const FilterSeen &row : kFilterTable)
+        if (row.filter == filter)
+            return row;
+    return kFilterTable.front();
+}
+
+const Rgb &colourOf(Pigment pigment)
+{
+    for (const PigmentSeen &row : kPigmentTable)
+        if (row.pigment == pigment)
+            return row.colour;
+    return kPigmentTable.front().colour;
+}
 
 QString tooManyFilters() { return QStringLiteral("només podem posar fins a 3 filtres alhora"); }
 QString potFull() { return QStringLiteral("el pot de mescla ja està ple"); }
@@ -92,9 +108,10 @@ int divideHalfEven(long long a, long long b)
     return int(whole);
 }
 
-QStringList BenchModel::lightOn(int k)
+QStringList BenchModel::lightOn(Light light)
 {
-    mask_ += kLightBit[k];
+    const int k = indexOf(light);
+    mask_ += lightBit(light);
     lightEnabled_[k] = false;
     offShown_[k] = true;
     offEnabled_[k] = true;
@@ -102,9 +119,10 @@ QStringList BenchModel::lightOn(int k)
     return {};
 }
 
-QStringList BenchModel::lightOff(int k)
+QStringList BenchModel::lightOff(Light light)
 {
-    mask_ -= kLightBit[k];
+    const int k = indexOf(light);
+    mask_ -= lightBit(light);
     offShown_[k] = false;
     offEnabled_[k] = false;
     lightEnabled_[k] = true;
@@ -146,7 +164,7 @@ QStringList BenchModel::clearAll()
 
 // A fourth filter takes the third slot outright: the slot then acts as the
 // new filter alone.
-QStringList BenchModel::filter(int kind)
+QStringList BenchModel::filter(Filter kind)
 {
     QStringList boxes;
     removeShown_ = true;
@@ -169,11 +187,11 @@ QStringList BenchModel::removeFilters()
     return {};
 }
 
-QStringList BenchModel::pigment(int index)
+QStringList BenchModel::pigment(Pigment poured)
 {
     if (potLevel_ >= kFullLevel)
         return {potFull()};
-    const Rgb &pigment = kPigmentTable[index];
+    const Rgb &pigment = colourOf(poured);
     mixture_ = {mix(mixture_.red, potLevel_, pigment.red), mix(mixture_.green, potLevel_, pigment.green),
                 mix(mixture_.blue, potLevel_, pigment.blue)};
     potLevel_ += kPortionLevel;
@@ -222,18 +240,18 @@ bool BenchModel::passes(int slot, Light light) const
 {
     if (slot >= int(slots_.size()))
         return true; // an empty slot lets everything through
-    const Filter &filter = kFilterTable[slots_[slot]];
-    return light == Red ? filter.letsRed : light == Green ? filter.letsGreen : filter.letsBlue;
+    const FilterSeen &filter = seen(slots_[slot]);
+    return light == Light::Red ? filter.letsRed : light == Light::Green ? filter.letsGreen : filter.letsBlue;
 }
 
 Rgb BenchModel::afterSlot(int k) const
 {
     Rgb colour;
     for (Light light : kLights) {
-        bool on = (mask_ & kLightBit[light]) != 0;
+        bool on = (mask_ & lightBit(light)) != 0;
         for (int slot = 0; slot <= k; ++slot)
             on = on && passes(slot, light);
-        (light == Red ? colour.red : light == Green ? colour.green : colour.blue) = on ? 255 : 0;
+        (light == Light::Red ? colour.red : light == Light::Green ? colour.green : colour.blue) = on ? 255 : 0;
     }
     return colour;
 }
@@ -250,7 +268,7 @@ void BenchModel::draw()
     const bool down = direction_ == 1;
     const Rgb off = reflected();
     for (Light light : kLights) {
-        if (!analysing_ && light != Green)
+        if (!analysing_ && light != Light::Green)
             continue; // the normal ray is one line, on the green track
         const Track &track = down ? downTrack(light) : straightTrack(light);
         const auto shown = [&](const Rgb &colour) { return analysing_ ? only(colour, light) : colour; };

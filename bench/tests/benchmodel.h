@@ -4,13 +4,21 @@
 // walk keeps beside the real window and compares after every action. It
 // knows nothing of the program's code, only of what a person is told.
 
+#include "bench/kinds.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace benchmodel {
+
+using bench::Filter;
+using bench::indexOf;
+using bench::Light;
+using bench::Pigment;
 
 struct Rgb {
     int red = 0, green = 0, blue = 0;
@@ -27,31 +35,44 @@ struct RayLine {
     Rgb colour;
 };
 
-enum Light { Red, Green, Blue };
-inline constexpr std::array<int, 3> kLightBit{4, 2, 1};
+// A light's bit in the light mask.
+constexpr int lightBit(Light light) { return light == Light::Red ? 4 : light == Light::Green ? 2 : 1; }
 inline constexpr int kAllLights = 7;
 inline constexpr int kSlots = 3;
 
-// The six filters by button, and what each lets through.
-enum FilterKind { Vermell, Verd, Blau, Cian, Magenta, Groc };
-struct Filter {
+// The six filters, and what each lets through.
+struct FilterSeen {
+    Filter filter;
     const char *caption;
     bool letsRed, letsGreen, letsBlue;
     Rgb colour; // the bar shows it
 };
-inline constexpr std::array<Filter, 6> kFilterTable{{
-    {"vermell", true, false, false, {255, 0, 0}},
-    {"verd", false, true, false, {0, 255, 0}},
-    {"blau", false, false, true, {0, 0, 255}},
-    {"cian", false, true, true, {0, 255, 255}},
-    {"magenta", true, false, true, {255, 0, 255}},
-    {"groc", true, true, false, {255, 255, 0}},
+inline constexpr std::array<FilterSeen, 6> kFilterTable{{
+    {Filter::Red, "vermell", true, false, false, {255, 0, 0}},
+    {Filter::Green, "verd", false, true, false, {0, 255, 0}},
+    {Filter::Blue, "blau", false, false, true, {0, 0, 255}},
+    {Filter::Cyan, "cian", false, true, true, {0, 255, 255}},
+    {Filter::Magenta, "magenta", true, false, true, {255, 0, 255}},
+    {Filter::Yellow, "groc", true, true, false, {255, 255, 0}},
 }};
+const FilterSeen &seen(Filter filter);
 
-// The eight pigments by button.
-inline constexpr std::array<Rgb, 8> kPigmentTable{{
-    {255, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 0}, {0, 0, 255},
+// The eight pigments.
+struct PigmentSeen {
+    Pigment pigment;
+    Rgb colour;
+};
+inline constexpr std::array<PigmentSeen, 8> kPigmentTable{{
+    {Pigment::Red, {255, 0, 0}},
+    {Pigment::White, {255, 255, 255}},
+    {Pigment::Black, {0, 0, 0}},
+    {Pigment::Cyan, {0, 255, 255}},
+    {Pigment::Magenta, {255, 0, 255}},
+    {Pigment::Yellow, {255, 255, 0}},
+    {Pigment::Green, {0, 255, 0}},
+    {Pigment::Blue, {0, 0, 255}},
 }};
+const Rgb &colourOf(Pigment pigment);
 
 inline constexpr int kPortionLevel = 100;
 inline constexpr int kFullLevel = 1000;
@@ -77,13 +98,13 @@ class BenchModel {
 public:
     // The events a person causes. Each returns the texts of the message boxes
     // it brings up, in order.
-    QStringList lightOn(int k);
-    QStringList lightOff(int k);
+    QStringList lightOn(Light light);
+    QStringList lightOff(Light light);
     QStringList whiteLight();
     QStringList clearAll(); // "BORRA TOT "
-    QStringList filter(int kind);
+    QStringList filter(Filter filter);
     QStringList removeFilters();
-    QStringList pigment(int index);
+    QStringList pigment(Pigment pigment);
     QStringList emptyPot();
     QStringList paint();
     QStringList newSheet();
@@ -96,11 +117,11 @@ public:
     // What the bench shows.
     int mask() const { return mask_; }
     bool whiteOn() const { return whiteOn_; }
-    bool lightEnabled(int k) const { return lightEnabled_[k]; }
-    bool offShown(int k) const { return offShown_[k]; }
-    bool offEnabled(int k) const { return offEnabled_[k]; }
+    bool lightEnabled(Light light) const { return lightEnabled_[indexOf(light)]; }
+    bool offShown(Light light) const { return offShown_[indexOf(light)]; }
+    bool offEnabled(Light light) const { return offEnabled_[indexOf(light)]; }
     int filters() const { return int(slots_.size()); }
-    int slotKind(int k) const { return barKind_[k]; }
+    Filter slotKind(int k) const { return *barKind_[k]; }
     bool removeShown() const { return removeShown_; }
     bool analysing() const { return analysing_; }
     int direction() const { return direction_; }
@@ -130,8 +151,8 @@ private:
     std::array<bool, 3> lightEnabled_{true, true, true};
     std::array<bool, 3> offShown_{};
     std::array<bool, 3> offEnabled_{true, true, true}; // hidden at start, not disabled
-    std::vector<int> slots_; // the filter kind in each slot in use
-    std::array<int, 3> barKind_{-1, -1, -1}; // what each bar shows, kept when it is hidden
+    std::vector<Filter> slots_; // the filter in each slot in use
+    std::array<std::optional<Filter>, 3> barKind_{}; // what each bar shows, kept when it is hidden
     bool removeShown_ = false;
     bool analysing_ = false;
     int direction_ = 0;

@@ -14,6 +14,8 @@
 #include <QKeySequence>
 #include <QTest>
 
+#include <string_view>
+
 #include <cmath>
 
 using namespace benchmodel;
@@ -31,18 +33,27 @@ enum MenuItem { About, Help };
 // (someone who meets a full pot or a full set of slots soon empties them).
 struct Clickable {
     const char *name;
-    int index;
+    std::int16_t index;
     const char *what;
     int weight = 1;
 };
+using bench::Filter;
+using bench::Light;
+using bench::Pigment;
 constexpr std::array<Clickable, 36> kClickables{{
-    {"cmdTinta", 0, "red pigment"}, {"cmdTinta", 1, "white pigment"}, {"cmdTinta", 2, "black pigment"},
-    {"cmdTinta", 3, "cyan pigment"}, {"cmdTinta", 4, "magenta pigment"}, {"cmdTinta", 5, "yellow pigment"},
-    {"cmdTinta", 6, "green pigment"}, {"cmdTinta", 7, "blue pigment"},
-    {"cmdLlum", 0, "light \"R\"", 2}, {"cmdLlum", 1, "light \"V\"", 2}, {"cmdLlum", 2, "light \"B\"", 2},
-    {"cmdLlumOff", 0, "red \"Off\"", 2}, {"cmdLlumOff", 1, "green \"Off\"", 2}, {"cmdLlumOff", 2, "blue \"Off\"", 2},
-    {"cmdfiltre", 0, "filter \"vermell\""}, {"cmdfiltre", 1, "filter \"verd\""}, {"cmdfiltre", 2, "filter \"blau\""},
-    {"cmdfiltre", 3, "filter \"cian\""}, {"cmdfiltre", 4, "filter \"magenta\""}, {"cmdfiltre", 5, "filter \"groc\""},
+    {"cmdTinta", indexOf(Pigment::Red), "red pigment"}, {"cmdTinta", indexOf(Pigment::White), "white pigment"},
+    {"cmdTinta", indexOf(Pigment::Black), "black pigment"}, {"cmdTinta", indexOf(Pigment::Cyan), "cyan pigment"},
+    {"cmdTinta", indexOf(Pigment::Magenta), "magenta pigment"},
+    {"cmdTinta", indexOf(Pigment::Yellow), "yellow pigment"}, {"cmdTinta", indexOf(Pigment::Green), "green pigment"},
+    {"cmdTinta", indexOf(Pigment::Blue), "blue pigment"},
+    {"cmdLlum", indexOf(Light::Red), "light \"R\"", 2}, {"cmdLlum", indexOf(Light::Green), "light \"V\"", 2},
+    {"cmdLlum", indexOf(Light::Blue), "light \"B\"", 2},
+    {"cmdLlumOff", indexOf(Light::Red), "red \"Off\"", 2}, {"cmdLlumOff", indexOf(Light::Green), "green \"Off\"", 2},
+    {"cmdLlumOff", indexOf(Light::Blue), "blue \"Off\"", 2},
+    {"cmdfiltre", indexOf(Filter::Red), "filter \"vermell\""}, {"cmdfiltre", indexOf(Filter::Green), "filter \"verd\""},
+    {"cmdfiltre", indexOf(Filter::Blue), "filter \"blau\""}, {"cmdfiltre", indexOf(Filter::Cyan), "filter \"cian\""},
+    {"cmdfiltre", indexOf(Filter::Magenta), "filter \"magenta\""},
+    {"cmdfiltre", indexOf(Filter::Yellow), "filter \"groc\""},
     {"cmdForaFiltres", -1, "\"Retira Filtres\"", 3}, {"cmdBuidaPot", -1, "empty the pot", 5},
     {"cmdPinta", -1, "paint the paper", 3}, {"cmdTorna", -1, "\"BORRA TOT \"", 2}, {"cmdBlanca", -1, "white light", 3},
     {"cmdAnalisi", -1, "analysis", 3}, {"cmdFull", -1, "\"FULL NOU\"", 2}, {"PicAvall", -1, "the lamp aimed down"},
@@ -51,9 +62,6 @@ constexpr std::array<Clickable, 36> kClickables{{
     {"shpFiltre", 0, "filter bar 0 (a shape)"}, {"shpFiltre", 1, "filter bar 1 (a shape)"},
     {"shpFiltre", 2, "filter bar 2 (a shape)"}, {"Label2", -1, "the label PIGMENTS"},
 }};
-constexpr int kFirstPigment = 0, kFirstLight = 8, kFirstOff = 11, kFirstFilter = 14;
-constexpr int kRemove = 20, kEmpty = 21, kPaint = 22, kClearAll = 23, kWhiteLight = 24, kAnalyse = 25, kSheet = 26;
-constexpr int kFilters = 6;
 
 constexpr std::array kSelectorKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
@@ -113,13 +121,15 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.same("lights", "the light mask", int(s.llums), m.mask());
     c.same("lights", "the white-light caption", ui(w).cmdBlanca->Caption(),
            QString::fromUtf8(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
-    for (int k = 0; k < 3; ++k) {
+    const BenchControls controls(w);
+    for (const Light light : bench::kLights) {
+        const int k = indexOf(light);
         const auto which = [k](const char *what) { return QStringLiteral("light %1 %2").arg(k).arg(QString::fromUtf8(what)); };
-        c.same("lights", [&] { return which("button enabled"); }, ui(w).cmdLlum[k]->isEnabled(), m.lightEnabled(k));
-        c.same("lights", [&] { return which("\"Off\" shown"); }, ui(w).cmdLlumOff[k]->isVisible(), m.offShown(k));
-        c.same("lights", [&] { return which("\"Off\" enabled"); }, ui(w).cmdLlumOff[k]->isEnabled(), m.offEnabled(k));
+        c.same("lights", [&] { return which("button enabled"); }, controls.cmdLlum[k]->isEnabled(), m.lightEnabled(light));
+        c.same("lights", [&] { return which("\"Off\" shown"); }, controls.cmdLlumOff[k]->isVisible(), m.offShown(light));
+        c.same("lights", [&] { return which("\"Off\" enabled"); }, controls.cmdLlumOff[k]->isEnabled(), m.offEnabled(light));
         // The table of the light sources, read off the real window alone.
-        const bool on = (s.llums & kLightBit[k]) != 0;
+        const bool on = (s.llums & lightBit(light)) != 0;
         if (ui(w).cmdBlanca->Caption() == QString::fromUtf8(kWhiteOnCaption))
             c.that("light table", s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible()
                                       && !ui(w).cmdLlumOff[k]->isEnabled(),
@@ -139,7 +149,7 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
     for (int k = 0; k < kSlots; ++k) {
         const auto slot = [k](const char *what) { return QStringLiteral("slot %1: %2").arg(k).arg(QString::fromUtf8(what)); };
         c.same("filters", [&] { return slot("its bar shown"); }, ui(w).shpFiltre[k]->isVisible(), k < m.filters());
-        const Filter *f = k < m.filters() ? &kFilterTable[m.slotKind(k)] : nullptr;
+        const FilterSeen *f = k < m.filters() ? &seen(m.slotKind(k)) : nullptr;
         if (f)
             c.same("filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(), valueOf(f->colour));
         c.same("filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
@@ -316,24 +326,31 @@ QString BenchWalk::describe(const Action &action) const
 
 QStringList BenchWalk::clicked(int control)
 {
-    if (control < kFirstLight)
-        return model_.pigment(control - kFirstPigment);
-    if (control < kFirstOff)
-        return model_.lightOn(control - kFirstLight);
-    if (control < kFirstFilter)
-        return model_.lightOff(control - kFirstOff);
-    if (control < kFirstFilter + kFilters)
-        return model_.filter(control - kFirstFilter);
-    switch (control) {
-    case kRemove: return model_.removeFilters();
-    case kEmpty: return model_.emptyPot();
-    case kPaint: return model_.paint();
-    case kClearAll: return model_.clearAll();
-    case kWhiteLight: return model_.whiteLight();
-    case kAnalyse: return model_.analyse();
-    case kSheet: return model_.newSheet();
-    default: return {}; // pictures, the frame, shapes and the label do nothing
-    }
+    const Clickable &c = kClickables[std::size_t(control)];
+    const std::string_view name = c.name;
+    if (name == "cmdTinta")
+        return model_.pigment(Pigment{c.index});
+    if (name == "cmdLlum")
+        return model_.lightOn(Light{c.index});
+    if (name == "cmdLlumOff")
+        return model_.lightOff(Light{c.index});
+    if (name == "cmdfiltre")
+        return model_.filter(Filter{c.index});
+    if (name == "cmdForaFiltres")
+        return model_.removeFilters();
+    if (name == "cmdBuidaPot")
+        return model_.emptyPot();
+    if (name == "cmdPinta")
+        return model_.paint();
+    if (name == "cmdTorna")
+        return model_.clearAll();
+    if (name == "cmdBlanca")
+        return model_.whiteLight();
+    if (name == "cmdAnalisi")
+        return model_.analyse();
+    if (name == "cmdFull")
+        return model_.newSheet();
+    return {}; // pictures, the frame, shapes and the label do nothing
 }
 
 // The selector, 0 (straight) at the top and 1 (down) at the bottom, moves

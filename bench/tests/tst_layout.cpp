@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(ui(*window).Picture1->size(), QSize(32, 32));
         // Light buttons from x 360, 720, 1080 (24, 48, 72), each 25 wide:
         // neighbours share a pixel column, which shows the later index.
-        QCOMPARE(ui(*window).cmdLlum[0]->geometry().right(), ui(*window).cmdLlum[1]->geometry().left());
+        QCOMPARE(ui(*window).button(bench::Light::Red)->geometry().right(),
+                 ui(*window).button(bench::Light::Green)->geometry().left());
         const QColor leftEdgeOfGreen = window->palette().color(QPalette::Light);
         QCOMPARE(pixel({48, 64}), leftEdgeOfGreen);
         QCOMPARE(pixel({72, 64}), leftEdgeOfGreen);
@@ -181,7 +182,7 @@ private slots:
     // Read inside the focus mark, which the first filter carries at start.
     void graphicalButtonsShowTheirColourOnTheirFace()
     {
-        QVERIFY(ui(*window).cmdfiltre[0]->hasFocus());
+        QVERIFY(ui(*window).button(bench::Filter::Red)->hasFocus());
         for (auto *button : ui(*window).cmdfiltre)
             QCOMPARE(button->grab().toImage().pixelColor(5, 5), toQColor(button->BackColor()));
         QCOMPARE(ui(*window).cmdTorna->grab().toImage().pixelColor(5, 5), window->palette().color(QPalette::Button));

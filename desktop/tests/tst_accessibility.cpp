@@ -199,7 +199,7 @@ private slots:
         bench::Form1 bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
-        faceOf(ui(bench).cmdLlum[0])->actionInterface()->doAction(kPress);
+        faceOf(ui(bench).button(bench::Light::Red))->actionInterface()->doAction(kPress);
         QTRY_COMPARE(bench.state().llums, 4);
 
         exercises::Form1 quiz;
@@ -227,7 +227,7 @@ private slots:
         auto *benchNotice = bench.findChild<toolkit::Announcer *>();
         QCOMPARE(faceOf(benchNotice)->role(), QAccessible::Notification);
         ShowCount benchShows(benchNotice);
-        QTest::mouseClick(ui(bench).cmdLlum[0], Qt::LeftButton);
+        QTest::mouseClick(ui(bench).button(bench::Light::Red), Qt::LeftButton);
         QCOMPARE(benchShows.count, 1);
         QCOMPARE(faceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
 

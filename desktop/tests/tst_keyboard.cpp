@@ -65,7 +65,7 @@ private slots:
             "cmdFull", "cmdTinta(0)", "cmdTinta(1)", "cmdTinta(2)", "cmdTinta(3)", "cmdTinta(4)", "cmdTinta(5)",
             "Picture1", "cmdAnalisi", "cmdLlum(0)", "cmdLlum(1)", "cmdLlum(2)", "cmdBlanca", "Picture2",
             "cmdTorna", "VSllum", "cmdPinta", "cmdBuidaPot", "cmdTinta(6)", "cmdTinta(7)"};
-        QCOMPARE(tabChain(&window, ui(window).cmdfiltre[0]), expected);
+        QCOMPARE(tabChain(&window, ui(window).button(bench::Filter::Red)), expected);
     }
 
     void exerciseTabOrder()
@@ -166,7 +166,7 @@ private slots:
     {
         bench::Form1 window;
         QVERIFY(showActive(window));
-        toolkit::Button *tin = ui(window).cmdTinta[2]; // black face: the mark must be light
+        toolkit::Button *tin = ui(window).button(bench::Pigment::Black); // on a black face the mark must be light
         const QImage without = tin->grab().toImage();
         tin->setFocus(Qt::TabFocusReason);
         const QImage with = tin->grab().toImage();
@@ -202,8 +202,9 @@ private slots:
     {
         bench::Form1 window;
         QVERIFY(showActive(window));
-        ui(window).cmdLlum[1]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(ui(window).cmdLlum[1], Qt::Key_Space);
+        toolkit::Button *green = ui(window).button(bench::Light::Green);
+        green->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(green, Qt::Key_Space);
         QCOMPARE(window.state().llums, 2);
     }
 };

@@ -176,6 +176,7 @@ private slots:
         QFETCH(int, timer);
         Quiz quiz;
         quiz.setBars(255, 85, 0);
+        quiz.level(levelItem(quiz, 2)); // its frames show: each level after it must hide them or keep them
         QCOMPARE(quiz.level(levelItem(quiz, level)), kMessages[level - 1]);
         const auto &s = quiz.window.state();
         QVERIFY(ui(quiz.window).mostra->isVisible());
