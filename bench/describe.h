@@ -1,16 +1,13 @@
 #pragma once
 
 #include "bench/state.h"
+#include "toolkit/core/colour.h"
 
 #include <QString>
 
 namespace bench {
 
-// A colour as its three components, 0 to 255 each.
-struct Rgb {
-    int red, green, blue;
-    bool operator==(const Rgb &) const = default;
-};
+using toolkit::Rgb;
 
 // The light that the ray brings to the eye: the three lines of the analysis
 // together, after the filters and, sent down, after the paper. None while no

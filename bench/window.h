@@ -33,7 +33,8 @@ public:
     ~Form1() override;
 
     const BenchState &state() const { return estat; }
-    toolkit::KeptSurface &surface() const { return *drawing; }
+    toolkit::KeptSurface &surface() { return *drawing; }
+    const toolkit::KeptSurface &surface() const { return *drawing; }
     const toolkit::Controls &controls() const { return controls_; }
 
     // The restored size: the designed client area and the menu bar.

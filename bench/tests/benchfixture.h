@@ -26,17 +26,29 @@ struct Bench {
     }
 
     // A click where the control shows on screen: it reaches whatever lies
-    // on top there, and nothing when the control is hidden.
+    // on top there, and nothing when the control is hidden. A message box
+    // that it opens fails the test there and then, named by its text, and
+    // is closed so that the test goes on to its end rather than hang.
     void click(QWidget *control)
     {
-        const QPoint centre = control->mapTo(&window, control->rect().center());
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        clickOpeningBox(control);
+        if (const auto box = testsupport::closeUnexpectedBox())
+            QTest::qFail(qPrintable(QStringLiteral("a message box nobody expected: \"%1\"").arg(box->text)),
+                         __FILE__, __LINE__);
     }
 
     // A click that brings up message boxes, which are read and closed.
-    QList<testsupport::SeenBox> clickClosingBoxes(QWidget *control)
+    QList<testsupport::SeenBox> clickClosingBoxes(QWidget *control, const testsupport::BoxWatch &watch = {})
     {
-        return testsupport::closingBoxes([&] { click(control); });
+        return testsupport::closingBoxes([&] { clickOpeningBox(control); }, watch);
+    }
+
+    // A click that opens a box and leaves it open, for a caller that
+    // watches for it.
+    void clickOpeningBox(QWidget *control)
+    {
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
     }
 
     void light(bench::Light light) { click(ui(window).button(light)); }
@@ -70,7 +82,7 @@ struct Bench {
                                              int(std::lround((from.y() + to.y()) / 2.0))));
     }
 
-    bool keptIsBlack() const
+    bool keptIsBlack()
     {
         const QImage &image = window.surface().image();
         for (int y = 0; y < image.height(); ++y)

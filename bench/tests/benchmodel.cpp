@@ -273,7 +273,7 @@ void BenchModel::draw()
         const Track &track = down ? downTrack(light) : straightTrack(light);
         const auto shown = [&](const Rgb &colour) { return analysing_ ? only(colour, light) : colour; };
         const auto carries = [&](const Rgb &colour) {
-            return analysing_ ? component(colour, light) > 0 : colour.sum() > 0;
+            return analysing_ ? component(colour, light) > 0 : colour != kBlackRgb;
         };
         for (int stage = 0; stage < kStages; ++stage) {
             const Rgb colour = afterSlot(stage - 1);

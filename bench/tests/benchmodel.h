@@ -5,6 +5,7 @@
 // knows nothing of the program's code, only of what a person is told.
 
 #include "bench/kinds.h"
+#include "toolkit/core/colour.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +21,7 @@ using bench::indexOf;
 using bench::Light;
 using bench::Pigment;
 
-struct Rgb {
-    int red = 0, green = 0, blue = 0;
-    bool operator==(const Rgb &) const = default;
-    int sum() const { return red + green + blue; }
-};
+using toolkit::Rgb;
 
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlackRgb{0, 0, 0};

@@ -102,10 +102,9 @@ double distance(QPointF p, const RayLine &line)
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
-toolkit::ColourValue valueOf(const Rgb &c) { return toolkit::ColourValue(c.red | c.green << 8 | c.blue << 16); }
 constexpr QRgb kRgbMask = 0xFFFFFF;
 // A pixel of the image (0xRRGGBB) as a colour value (&H00BBGGRR&).
-toolkit::ColourValue qRgbValue(QRgb pixel) { return valueOf(Rgb{qRed(pixel), qGreen(pixel), qBlue(pixel)}); }
+toolkit::ColourValue qRgbValue(QRgb pixel) { return toolkit::colourValue(Rgb{qRed(pixel), qGreen(pixel), qBlue(pixel)}); }
 QString nameOf(const Rgb &c) { return QStringLiteral("(%1, %2, %3)").arg(c.red).arg(c.green).arg(c.blue); }
 
 bool inRange(const Rgb &c)
@@ -151,7 +150,7 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
         c.same("filters", [&] { return slot("its bar shown"); }, ui(w).shpFiltre[k]->isVisible(), k < m.filters());
         const FilterSeen *f = k < m.filters() ? &seen(m.slotKind(k)) : nullptr;
         if (f)
-            c.same("filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(), valueOf(f->colour));
+            c.same("filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(), toolkit::colourValue(f->colour));
         c.same("filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
         c.same("filters", [&] { return slot("lets green through"); }, int(s.passaverd[k]), f ? int(f->letsGreen) : 1);
         c.same("filters", [&] { return slot("lets blue through"); }, int(s.passablau[k]), f ? int(f->letsBlue) : 1);
@@ -167,14 +166,14 @@ void checkPot(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.same("pot", "the level", level, m.potLevel());
     c.same("pot", "the column's height", ui(w).shpMescla->Height(), float(m.potLevel()));
     c.same("pot", "the column's top", ui(w).shpMescla->Top(), float(kPotBottom - m.potLevel()));
-    c.same("pot", "the column's colour", ui(w).shpMescla->FillColor(), valueOf(m.column()));
+    c.same("pot", "the column's colour", ui(w).shpMescla->FillColor(), toolkit::colourValue(m.column()));
     const Rgb mixture{s.mesclavermell, s.mesclaverd, s.mesclablau};
     c.that("colour range", inRange(mixture), [&] { return QStringLiteral("the mixture ") + nameOf(mixture); });
-    c.same("pot", "the mixture", valueOf(mixture), valueOf(m.mixture()));
+    c.same("pot", "the mixture", toolkit::colourValue(mixture), toolkit::colourValue(m.mixture()));
     const Rgb paper{s.papervermell, s.paperverd, s.paperblau};
     c.that("colour range", inRange(paper), [&] { return QStringLiteral("the paper ") + nameOf(paper); });
-    c.same("paper", "the paper", valueOf(paper), valueOf(m.paper()));
-    c.same("paper", "the paper shape", ui(w).shpPaper->BackColor(), valueOf(m.paper()));
+    c.same("paper", "the paper", toolkit::colourValue(paper), toolkit::colourValue(m.paper()));
+    c.same("paper", "the paper shape", ui(w).shpPaper->BackColor(), toolkit::colourValue(m.paper()));
 }
 
 void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
@@ -203,7 +202,7 @@ void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
                        return QStringLiteral("the kept image at pixel (%1, %2) of the line (%3, %4)-(%5, %6)")
                            .arg(probe.x()).arg(probe.y()).arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2);
                    },
-                   qRgbValue(keptAt(probe)), valueOf(line.colour));
+                   qRgbValue(keptAt(probe)), toolkit::colourValue(line.colour));
     }
     static const std::vector<QPoint> everyProbe = [] {
         std::vector<QPoint> probes;
@@ -222,13 +221,13 @@ void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
                            return QStringLiteral("the kept image at pixel (%1, %2), where no line is drawn")
                                .arg(probe.x()).arg(probe.y());
                        },
-                       qRgbValue(keptAt(probe)), valueOf(kBlackRgb));
+                       qRgbValue(keptAt(probe)), toolkit::colourValue(kBlackRgb));
         }
     // The ray after each slot is the light mask less what the slots block,
     // and the reflection that times the paper.
     const auto &s = w.state();
     if (m.mask() > 0 && s.direccio == 1)
-        c.same("ray", "the reflected intensities", valueOf(Rgb{s.llumvermell, s.llumverd, s.llumblau}), valueOf(m.reflected()));
+        c.same("ray", "the reflected intensities", toolkit::colourValue(Rgb{s.llumvermell, s.llumverd, s.llumblau}), toolkit::colourValue(m.reflected()));
 }
 
 QWidget *widgetOf(bench::Form1 &w, int control)

@@ -112,13 +112,13 @@ const std::vector<OpenBox> &openBoxes()
              for (Filter filter : {Filter::Red, Filter::Green, Filter::Blue})
                  b.filter(filter);
          },
-         [](Bench &b) { b.filter(Filter::Yellow); }, QStringLiteral("només podem posar fins a 3 filtres alhora")},
+         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Filter::Yellow)); }, QStringLiteral("només podem posar fins a 3 filtres alhora")},
         {"an eleventh portion",
          [](Bench &b) {
              for (int portion = 0; portion < kPortions; ++portion)
                  b.pigment(bench::kPigmentColours[portion % bench::kPigmentColours.size()]);
          },
-         [](Bench &b) { b.pigment(Pigment::Red); }, QStringLiteral("el pot de mescla ja està ple")},
+         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Pigment::Red)); }, QStringLiteral("el pot de mescla ja està ple")},
     };
     return all;
 }

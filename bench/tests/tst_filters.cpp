@@ -111,7 +111,7 @@ private slots:
                          && ui(b.window).shpFiltre[2]->BackColor() == toolkit::kCyan
                          && b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
         };
-        const auto boxes = testsupport::closingBoxes([&] { b.click(ui(b.window).button(Filter::Magenta)); }, watch);
+        const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Magenta), watch);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(asBefore, QList<bool>{true});
         QCOMPARE(b.window.state().tipusfiltre[2], indexOf(Filter::Magenta));

@@ -3,6 +3,8 @@
 // What the exercises promise, written down on their own: a small model that
 // the walk keeps beside the real window and compares after every action.
 
+#include "toolkit/core/colour.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,7 @@
 
 namespace quizmodel {
 
-struct Rgb {
-    int red = 0, green = 0, blue = 0;
-    bool operator==(const Rgb &) const = default;
-};
+using toolkit::Rgb;
 
 enum Bar { RedBar, GreenBar, BlueBar };
 inline constexpr int kBarMax = 255;

@@ -50,7 +50,6 @@ constexpr int kLongestScoreText = 200;
 constexpr char kTypedLetters[] = "abcxyz 019#-";
 constexpr int kDrawsPerTarget = 3;
 
-toolkit::ColourValue valueOf(const Rgb &c) { return toolkit::ColourValue(c.red | c.green << 8 | c.blue << 16); }
 
 
 toolkit::ScrollBar *barOf(exercises::Form1 &w, int bar)
@@ -98,7 +97,7 @@ void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
     c.same("bars", "vermell", ui(w).vermell->value(), m.bar(RedBar));
     c.same("bars", "Verd", ui(w).Verd->value(), m.bar(GreenBar));
     c.same("bars", "Blau", ui(w).Blau->value(), m.bar(BlueBar));
-    c.same("frame", "the frame's colour", ui(w).Finestra->BackColor(), valueOf(m.mixture()));
+    c.same("frame", "the frame's colour", ui(w).Finestra->BackColor(), toolkit::colourValue(m.mixture()));
     for (int bar = 0; bar < 3; ++bar) {
         c.same("difficulty", "a bar's arrow step", int(barOf(w, bar)->SmallChange()), m.arrowStep());
         c.same("bars", "a bar's trough step", int(barOf(w, bar)->LargeChange()), kTroughStep);
@@ -137,12 +136,12 @@ void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
     }
     c.same("sample", "the sample shown", ui(w).mostra->isVisible(), m.sampleShown());
     if (m.target())
-        c.same("sample", "the sample's colour", ui(w).mostra->BackColor(), valueOf(m.sampleColour()));
+        c.same("sample", "the sample's colour", ui(w).mostra->BackColor(), toolkit::colourValue(m.sampleColour()));
     c.same("frames", "marc1 shown", ui(w).marc1->isVisible(), m.framesShown());
     c.same("frames", "marc2 shown", ui(w).marc2->isVisible(), m.framesShown());
     if (m.framesShown()) {
-        c.same("frames", "marc1's colour", ui(w).marc1->BackColor(), valueOf(m.outerColour()));
-        c.same("frames", "marc2's colour", ui(w).marc2->BackColor(), valueOf(m.innerColour()));
+        c.same("frames", "marc1's colour", ui(w).marc1->BackColor(), toolkit::colourValue(m.outerColour()));
+        c.same("frames", "marc2's colour", ui(w).marc2->BackColor(), toolkit::colourValue(m.innerColour()));
     }
     c.same("timer", "the timer's interval", ui(w).Timer1->Interval(), m.timerRunning() ? kTimerInterval : 0);
     c.same("timer", "the timer running", ui(w).Timer1->clock().isActive(), m.timerRunning());

@@ -35,4 +35,15 @@ constexpr ColourValue kCyan = 0xFFFF00;
 // Components outside 0..255 are an invalid call (run-time error 5).
 ColourValue RGB(int red, int green, int blue);
 
+// A colour as its three components, 0 to 255 each.
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const Rgb &) const = default;
+};
+
+constexpr ColourValue colourValue(const Rgb &c)
+{
+    return ColourValue(c.red) | ColourValue(c.green) << 8 | ColourValue(c.blue) << 16;
+}
+
 } // namespace toolkit

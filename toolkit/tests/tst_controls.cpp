@@ -216,19 +216,34 @@ private slots:
         QCOMPARE(label.size(), label.fontMetrics().size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
     }
 
+    // Each timeout of the clock is one tick; the clock runs only while the
+    // interval is above zero, and a new interval starts the count afresh.
     void timerTicksEveryIntervalUntilSetToZero()
     {
         Timer timer;
         QSignalSpy ticks(&timer, &Timer::Tick);
+        QSignalSpy timeouts(&timer.clock(), &QTimer::timeout);
         QCOMPARE(timer.Interval(), 0);
-        QTest::qWait(30);
-        QCOMPARE(ticks.size(), 0); // idle at start
+        QVERIFY(!timer.clock().isActive()); // idle at start
         timer.setInterval(10);
-        QTRY_VERIFY(ticks.size() >= 2);
+        QVERIFY(timer.clock().isActive());
+        QCOMPARE(timer.clock().interval(), 10);
+        QTRY_VERIFY(timeouts.size() >= 2);
+        QCOMPARE(ticks.size(), timeouts.size());
         timer.setInterval(0);
-        const auto stoppedAt = ticks.size();
-        QTest::qWait(40);
-        QCOMPARE(ticks.size(), stoppedAt);
+        QVERIFY(!timer.clock().isActive());
+        QCOMPARE(timer.Interval(), 0);
+
+        constexpr int kLong = 60000;
+        constexpr int kPassed = 20;
+        timer.clock().setTimerType(Qt::PreciseTimer); // remaining time to the millisecond
+        timer.setInterval(kLong);
+        const int atStart = timer.clock().remainingTime();
+        QTRY_VERIFY(timer.clock().remainingTime() < atStart - kPassed); // time passes on the count
+        const int counted = timer.clock().remainingTime();
+        timer.setInterval(kLong);
+        QVERIFY(timer.clock().remainingTime() > counted); // restarted, not resumed
+        QCOMPARE(ticks.size(), timeouts.size());
     }
 
     void tableBuildsNestedStackedControls()

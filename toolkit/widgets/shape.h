@@ -48,7 +48,7 @@ private:
     void markOpaque();
     void paintBorder(QPainter &painter) const;
 
-    const UnitScale &scale_;
+    UnitScale scale_; // a copy: the caller's scale may be a temporary
     Place place_;
     bool opaqueBack_ = false;
     bool solidFill_ = false;

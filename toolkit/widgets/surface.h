@@ -72,7 +72,7 @@ private:
     void repaintLater(const QRegion &region);
     void updateUncovered(QRegion region);
 
-    const UnitScale &scale_;
+    UnitScale scale_; // a copy: the caller's scale may be a temporary
     ColourValue backColour_ = kBlack;
     int drawWidth_ = 1;
     QImage image_;
@@ -93,7 +93,8 @@ class DrawingClient : public QWidget {
     Q_OBJECT
 public:
     DrawingClient(const UnitScale &scale, QWidget *parent = nullptr);
-    KeptSurface &surface() const { return *surface_; }
+    KeptSurface &surface() { return *surface_; }
+    const KeptSurface &surface() const { return *surface_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -18,7 +18,25 @@ QMessageBox *openBox()
     return box && box->isVisible() ? box : nullptr;
 }
 
+SeenBox read(const QMessageBox &box)
+{
+    SeenBox shown{box.windowTitle(), box.text(), box.icon(), {}};
+    for (QAbstractButton *button : box.buttons())
+        shown.buttons << button->text();
+    return shown;
+}
+
 } // namespace
+
+std::optional<SeenBox> closeUnexpectedBox()
+{
+    QMessageBox *box = openBox();
+    if (!box)
+        return std::nullopt;
+    const SeenBox shown = read(*box);
+    box->reject();
+    return shown;
+}
 
 QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch)
 {
@@ -29,9 +47,7 @@ QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch 
         QMessageBox *box = openBox();
         if (!box)
             return;
-        SeenBox shown{box->windowTitle(), box->text(), box->icon(), {}};
-        for (QAbstractButton *button : box->buttons())
-            shown.buttons << button->text();
+        const SeenBox shown = read(*box);
         seen << shown;
         if (watch.whileOpen)
             watch.whileOpen(shown);

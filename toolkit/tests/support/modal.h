@@ -34,6 +34,10 @@ inline constexpr int kAtOnce = 0;
 QList<SeenBox> closingBoxes(const std::function<void()> &action);
 QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch &watch);
 
+// Closes the message box that is open, if any, and says what it showed: for
+// a test to fail at once, naming the box, where no box was expected.
+std::optional<SeenBox> closeUnexpectedBox();
+
 // Runs the application's event loop until the program ends, or fails after
 // a while: returns whether it ended, with success, within the time.
 bool endsWithin(int milliseconds);
