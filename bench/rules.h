@@ -19,7 +19,7 @@ constexpr std::int16_t lightValue(Light light)
     }
     return 0;
 }
-inline constexpr std::int16_t kWhiteLight = 7; // all three
+inline constexpr std::int16_t kWhiteLight = lightValue(Light::Red) + lightValue(Light::Green) + lightValue(Light::Blue);
 
 // A filter: the colour its bar shows and the primaries it blocks.
 struct FilterKind {

@@ -34,7 +34,7 @@ struct RayLine {
 
 // A light's bit in the light mask.
 constexpr int lightBit(Light light) { return light == Light::Red ? 4 : light == Light::Green ? 2 : 1; }
-inline constexpr int kAllLights = 7;
+inline constexpr int kAllLights = lightBit(Light::Red) | lightBit(Light::Green) | lightBit(Light::Blue);
 inline constexpr int kSlots = 3;
 
 // The six filters, and what each lets through.

@@ -1,25 +1,50 @@
 #include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/tests/benchmodel.h"
 #include "toolkit/widgets/shape.h"
+
+using bench::indexOf;
+using bench::Light;
 
 namespace {
 
 // What the light buttons promise, kept apart from the program: which lights
 // are on, and whether the white light is.
 struct Model {
-    bool on[3] = {false, false, false};
+    std::array<bool, bench::kLights.size()> on{};
     bool white = false;
     int filters = 0;
 
-    int mask() const { return white ? 7 : (on[0] ? 4 : 0) + (on[1] ? 2 : 0) + (on[2] ? 1 : 0); }
+    bool &lit(Light light) { return on[indexOf(light)]; }
+    bool lit(Light light) const { return on[indexOf(light)]; }
+    int mask() const
+    {
+        if (white)
+            return benchmodel::kAllLights;
+        int mask = 0;
+        for (const Light light : bench::kLights)
+            mask |= lit(light) ? benchmodel::lightBit(light) : 0;
+        return mask;
+    }
     QColor ray() const
     {
-        const int m = mask();
-        return QColor(m & 4 ? 255 : 0, m & 2 ? 255 : 0, m & 1 ? 255 : 0);
+        const auto full = [m = mask()](Light light) { return m & benchmodel::lightBit(light) ? 255 : 0; };
+        return QColor(full(Light::Red), full(Light::Green), full(Light::Blue));
     }
 };
 
 enum Step { Red, Green, Blue, RedOff, GreenOff, BlueOff, White, Clear, Filter };
+
+Light lightOf(Step step)
+{
+    switch (step) {
+    case Red:
+    case RedOff: return Light::Red;
+    case Green:
+    case GreenOff: return Light::Green;
+    default: return Light::Blue;
+    }
+}
 
 void take(Bench &b, Model &m, Step step)
 {
@@ -27,18 +52,18 @@ void take(Bench &b, Model &m, Step step)
     case Red:
     case Green:
     case Blue:
-        b.light(bench::Light(step - Red));
-        m.on[step - Red] = true;
+        b.light(lightOf(step));
+        m.lit(lightOf(step)) = true;
         break;
     case RedOff:
     case GreenOff:
     case BlueOff:
-        b.lightOff(bench::Light(step - RedOff));
-        m.on[step - RedOff] = false;
+        b.lightOff(lightOf(step));
+        m.lit(lightOf(step)) = false;
         break;
     case White:
         if (m.white)
-            m.on[0] = m.on[1] = m.on[2] = false; // the single lights are not restored
+            m.on.fill(false); // the single lights are not restored
         m.white = !m.white;
         b.white();
         break;
@@ -91,15 +116,16 @@ private slots:
             take(b, m, Step(step));
             QCOMPARE(w.state().llums, m.mask());
             QCOMPARE(ui(w).cmdBlanca->Caption(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
-            for (int k = 0; k < 3; ++k) {
-                QCOMPARE(ui(w).cmdLlum[k]->isEnabled(), !m.white && !m.on[k]);
-                QCOMPARE(ui(w).cmdLlumOff[k]->isVisible(), !m.white && m.on[k]);
-                if (ui(w).cmdLlumOff[k]->isVisible())
-                    QVERIFY(ui(w).cmdLlumOff[k]->isEnabled());
+            for (const Light light : bench::kLights) {
+                QCOMPARE(ui(w).button(light)->isEnabled(), !m.white && !m.lit(light));
+                QCOMPARE(ui(w).offButton(light)->isVisible(), !m.white && m.lit(light));
+                if (ui(w).offButton(light)->isVisible())
+                    QVERIFY(ui(w).offButton(light)->isEnabled());
                 if (m.white)
-                    QVERIFY(!ui(w).cmdLlumOff[k]->isEnabled());
-                QCOMPARE(ui(w).shpFiltre[k]->isVisible(), k < m.filters);
+                    QVERIFY(!ui(w).offButton(light)->isEnabled());
             }
+            for (int slot = 0; slot < bench::kSlots; ++slot)
+                QCOMPARE(ui(w).shpFiltre[slot]->isVisible(), slot < m.filters);
             QCOMPARE(ui(w).cmdForaFiltres->isVisible(), m.filters > 0);
             QCOMPARE(int(w.state().nfiltres), m.filters);
         }

@@ -93,7 +93,7 @@ private slots:
         bench::startValues(s);
         s.direccio = 1;
         s.analisi = -1;
-        s.llums = 7;
+        s.llums = bench::kWhiteLight;
         const auto lines = bench::raig(s).segments;
         QCOMPARE(int(lines.size()), 15);
         const bench::Segment ontoPaper[] = {
@@ -120,7 +120,7 @@ private slots:
         bench::BenchState s{};
         bench::startValues(s);
         s.direccio = 1;
-        s.llums = 7;
+        s.llums = bench::kWhiteLight;
         s.papervermell = 170;
         s.paperverd = 85;
         s.paperblau = 0;

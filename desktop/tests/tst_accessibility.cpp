@@ -1,3 +1,4 @@
+#include "bench/rules.h"
 #include "bench/layout.h"
 #include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
@@ -200,7 +201,7 @@ private slots:
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         faceOf(ui(bench).button(bench::Light::Red))->actionInterface()->doAction(kPress);
-        QTRY_COMPARE(bench.state().llums, 4);
+        QTRY_COMPARE(bench.state().llums, bench::lightValue(bench::Light::Red));
 
         exercises::Form1 quiz;
         quiz.show();

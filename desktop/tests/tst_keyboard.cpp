@@ -1,3 +1,4 @@
+#include "bench/rules.h"
 #include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "exercises/tests/quizcontrols.h"
@@ -205,7 +206,7 @@ private slots:
         toolkit::Button *green = ui(window).button(bench::Light::Green);
         green->setFocus(Qt::TabFocusReason);
         QTest::keyClick(green, Qt::Key_Space);
-        QCOMPARE(window.state().llums, 2);
+        QCOMPARE(window.state().llums, bench::lightValue(bench::Light::Green));
     }
 };
 
