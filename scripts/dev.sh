@@ -22,17 +22,30 @@ install_missing() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    # apt's and dpkg's progress goes to a log, shown only if the install fails.
+    local log
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+           "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+               apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }
 
+# Configures the build folder DIR with the given options and builds
+# everything, or only the targets listed after "--".
 build_into() {
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$jobs"
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && { shift; targets=(--target "$@"); }
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    cmake --build "$dir" --parallel "$jobs" "${targets[@]}"
 }
 
 run_tests() {
@@ -44,7 +57,7 @@ run_tests() {
 case "${1:-}" in
 run)
     install_missing
-    build_into "$build"
+    build_into "$build" -- prismaria2 tintquiz2 # the programs only, not the tests
     exec "$build/bench/prismaria2"
     ;;
 test)
