@@ -73,15 +73,32 @@ await test('the front page opens both programs, with their icons', async () => {
 
 for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.html', 'Mescla additiva de colors']]) {
   await test(`${file}: a loading screen, then the window fills the page under its title`, async () => {
+    // The program's code held back: the loading screen stays until it comes.
     const page = await browser.newPage();
-    await page.goto(url(file), { waitUntil: 'domcontentloaded' });
+    await page.setRequestInterception(true);
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    page.on('request', async (request) => {
+      if (request.url().endsWith('.wasm'))
+        await held;
+      request.continue();
+    });
+    await page.goto(url(file), { waitUntil: 'load' });
     assert.equal(await page.title(), title);
-    const loading = await page.$eval('#carrega', (element) => ({
+    const loading = () => page.$eval('#carrega', (element) => ({
       shown: !element.hidden, line: element.querySelector('p').textContent,
-      icon: element.querySelector('img').getAttribute('src'),
+      icon: element.querySelector('img').complete && element.querySelector('img').naturalWidth > 0,
+      progress: element.querySelector('progress').value,
     }));
-    assert.ok(loading.shown, 'the loading screen shows');
-    assert.match(loading.line, new RegExp(`S'està carregant ${title}`));
+    const before = await loading();
+    assert.ok(before.shown && before.icon, 'the loading screen shows, with the icon');
+    assert.match(before.line, new RegExp(`S'està carregant ${title}`));
+    assert.equal(before.progress, 0);
+    release();
+    await page.waitForFunction(() => !document.getElementById('pantalla').hidden, { timeout: 120000 });
+    const after = await loading();
+    assert.ok(!after.shown, 'the loading screen goes when the program starts');
+    assert.equal(after.progress, 1, 'the progress bar reached its end');
     await page.close();
     const program = await openProgram(browser, url(file));
     const shot = await pixels(program);
@@ -131,16 +148,17 @@ await test('prismaria2.html: "R" draws the red ray, and lights and a filter chan
 });
 
 // Opens the exercises, takes the finest difficulty ("Difícil", the last item
-// of "Dificultat") and raises red by one: the large frame is then (1, 0, 0),
-// a colour a level's sample all but never has, so that the sample shows
-// against it.
+// of "Dificultat"), whose targets take any of 256 values a component, and
+// raises red by one arrow step (85, which "Difícil" keeps): the large frame
+// is then (85, 0, 0), a colour a level's sample all but never has, so that
+// the sample shows against it.
 async function openExercises() {
   const page = await openProgram(browser, url('tintquiz2.html'));
   const places = exercisePlaces(menuBarHeight(await pixels(page)));
   await click(page, [kViewport.width - 50, kViewport.height - 50]); // the keys go to the window
   await press(page, 'Alt+d', 'ArrowUp', 'Enter');
   await click(page, places.redMore);
-  assert.deepEqual((await pixels(page)).at(...places.frame), [1, 0, 0], 'red 1 in the large frame');
+  assert.deepEqual((await pixels(page)).at(...places.frame), [85, 0, 0], 'red 85 in the large frame');
   return { page, places };
 }
 
@@ -176,7 +194,7 @@ await test('tintquiz2.html: the fourth attempt warns first, and is scored once i
   let shot = await pixels(page);
   assert.ok(!boxOpen(shot), 'three attempts, no warning');
   const third = scoreArea(shot, places);
-  await click(page, places.redMore); // red 2: the fourth answer scores one point less
+  await click(page, places.redMore); // red 170: the fourth answer scores 85 points apart from the third
   await click(page, places.sample);
   shot = await pixels(page);
   assert.ok(boxOpen(shot), 'the fourth attempt opens the warning');

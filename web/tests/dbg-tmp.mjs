@@ -1,0 +1,11 @@
+import { launch, serve, openProgram, pixels, click, press, sleep } from './chromium.mjs';
+const s = await serve(process.argv[2]); const b = await launch();
+const p = await openProgram(b, s.address + 'tintquiz2.html');
+await click(p, [974, 718]);
+await press(p, 'Alt+d');
+await sleep(300);
+await p.screenshot({ path: '/tmp/dbg1.png' });
+await press(p, 'ArrowUp');
+await sleep(300);
+await p.screenshot({ path: '/tmp/dbg2.png' });
+await b.close(); s.stop();
