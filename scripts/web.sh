@@ -143,9 +143,10 @@ layout_constant() {
     sed -n "s/^inline constexpr int $2 = \([0-9]*\);.*/\1/p" "$root/$1"
 }
 
-# The menu bar's height in DejaVu Sans at 9 points, as Fusion draws it:
+# The menu bar's height in DejaVu Sans at 9 points, as Fusion draws it, its
+# line beneath included (the browser tests measure it):
 # each program's window is its drawing plus the menu bar.
-readonly menu_bar_pixels=18
+readonly menu_bar_pixels=19
 
 # A program's page from the template: its title, its code's size for the
 # progress bar, and the size it keeps.

@@ -37,7 +37,7 @@ export async function launch() {
 export async function openProgram(browser, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(recordFirstDraw);
-  page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
+  page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));
   await page.goto(url);
   await page.waitForFunction(() => window.firstDrawMs !== undefined
     && !document.getElementById('pantalla').hidden, { timeout: kLoadTimeoutMs, polling: 50 });
@@ -98,6 +98,19 @@ export async function pixels(page) {
       return n;
     },
   };
+}
+
+const kMenuBar = [239, 239, 239];     // Fusion's window colour, of the menu bar and the boxes
+const kMenuBarLine = [214, 214, 214]; // the line beneath the menu bar
+
+// The menu bar's height, its line included: the rows from the top, on the
+// right where it has no menu, down to where the window's drawing starts.
+export function menuBarHeight(shot) {
+  const same = (row, colour) => String(shot.at(shot.width - 3, row)) === String(colour);
+  let row = 0;
+  while (row < shot.height && same(row, kMenuBar))
+    ++row;
+  return same(row, kMenuBarLine) ? row + 1 : row;
 }
 
 export async function click(page, [x, y]) {

@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport } from './chromium.mjs';
+import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight }
+  from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 const [site, shots] = process.argv.slice(2);
@@ -35,14 +36,6 @@ async function test(name, body) {
 
 const url = (file) => new URL(file, server.address).href;
 
-// The menu bar's height: the rows from the top that have its colour, on the
-// right, where it has no menu.
-function menuBarHeight(shot) {
-  let row = 0;
-  while (row < shot.height && String(shot.at(shot.width - 3, row)) === String(kMenuBar))
-    ++row;
-  return row;
-}
 
 // A message box is open when the middle of the page, right of every
 // control of the exercises, has the box's colour instead of white.
@@ -114,13 +107,14 @@ for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.htm
 
 await test('prismaria2.html: a page smaller than the bench scrolls instead of squeezing it', async () => {
   const page = await openProgram(browser, url('prismaria2.html'));
+  const menu = menuBarHeight(await pixels(page));
   await page.setViewport({ width: 600, height: 400 });
   await settle(page);
   const size = await page.evaluate(() => ({
     canvas: [document.getElementById('pantalla').clientWidth, document.getElementById('pantalla').clientHeight],
     scrolls: document.documentElement.scrollWidth > innerWidth && document.documentElement.scrollHeight > innerHeight,
   }));
-  assert.ok(size.canvas[0] >= 867 && size.canvas[1] >= 618, `the canvas is ${size.canvas}`);
+  assert.deepEqual(size.canvas, [867, 618 + menu], 'the canvas keeps the designed size and the menu bar');
   assert.ok(size.scrolls, 'the page scrolls');
   await page.close();
 });

@@ -3,24 +3,17 @@
 // node shots.mjs SITE_FOLDER SHOTS_FOLDER (run by scripts/web.sh shots).
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, serve, openProgram, pixels, click, press, sleep } from './chromium.mjs';
+import { launch, serve, openProgram, pixels, click, press, sleep, menuBarHeight } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
-const kMenuBar = [239, 239, 239];
 const kDoubleClickGapMs = 700;
 
 const server = await serve(site);
 const browser = await launch();
 const url = (file) => new URL(file, server.address).href;
 
-function menuBarHeight(shot) {
-  let row = 0;
-  while (String(shot.at(shot.width - 3, row)) === String(kMenuBar))
-    ++row;
-  return row;
-}
 
 // The window's own area of the page: its designed size and the menu bar.
 const windowArea = (width, height, menu) => ({ x: 0, y: 0, width, height: height + menu });
