@@ -178,6 +178,15 @@ await test('tintquiz2.html: level 1 scores only after its box is closed', async 
   await page.close();
 });
 
+await test('tintquiz2.html: after a box closed from the keyboard, the keyboard still reaches the window', async () => {
+  const { page } = await openExercises();
+  await press(page, 'Alt+e', '1', 'Enter');
+  assert.ok(!boxOpen(await pixels(page)), "level 1's box closes with Return");
+  await press(page, 'Alt+e', '2');
+  assert.ok(boxOpen(await pixels(page)), "Alt+E and 2 open level 2's box");
+  await page.close();
+});
+
 await test('tintquiz2.html: the fourth attempt warns first, and is scored once its box is closed', async () => {
   const { page, places } = await openExercises();
   await press(page, 'Alt+e', '1', 'Enter');
