@@ -67,14 +67,14 @@ QSize Form1::designedSize() const
     return QSize(kDesignedWidth, kDesignedHeight + menuBar()->sizeHint().height());
 }
 
-// Maximised, the window fills the screen; restored, it has its designed
-// size, which the user cannot change.
+// Maximised or full screen (as in the browser), the window fills the
+// screen; restored, it has its designed size, which the user cannot change.
 void Form1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (isMaximized()) {
+    if (isMaximized() || isFullScreen()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (!isMinimized()) {

@@ -9,6 +9,11 @@ int main(int argc, char *argv[])
     toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
     exercises::Form1 window;
+#ifdef Q_OS_WASM
+    // In the browser the page is the window: no title bar of Qt's own.
+    window.showFullScreen();
+#else
     window.show();
+#endif
     return app.exec();
 }

@@ -5,7 +5,10 @@
 // the captions, and a menu bar one pixel taller than it says, which takes
 // that pixel from the bench's drawing. So the Windows programs take the
 // same style and the DejaVu Sans shipped beside them (fonts/), for every
-// widget, menus and boxes included. Linked into the Windows programs only.
+// widget, menus and boxes included. In the browser there are no system
+// fonts at all and Qt's own default is larger: the browser's programs take
+// the same look, with the fonts among their resources (web/). Linked into
+// the Windows and browser programs only.
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -13,7 +16,11 @@
 namespace {
 
 constexpr int kLayoutPoints = 9;
+#ifdef Q_OS_WASM
+constexpr char kFontResources[] = ":/prismaria/fonts";
+#else
 constexpr char kFontFolder[] = "fonts";
+#endif
 constexpr char kLayoutFamily[] = "DejaVu Sans";
 constexpr char kLayoutStyle[] = "Fusion";
 
@@ -24,12 +31,21 @@ const bool kWithoutSystemLook = [] {
     return true;
 }();
 
+QDir fontFolder()
+{
+#ifdef Q_OS_WASM
+    return QDir(QLatin1String(kFontResources));
+#else
+    return QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFontFolder));
+#endif
+}
+
 // Runs inside the application object's constructor, once the platform's
 // font database is there and before any window.
 void useDebianLook()
 {
     QApplication::setStyle(QLatin1String(kLayoutStyle));
-    const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFontFolder));
+    const QDir folder = fontFolder();
     bool found = false;
     for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
         const int id = QFontDatabase::addApplicationFont(folder.filePath(file));

@@ -1,12 +1,12 @@
 #include "toolkit/core/random.h"
 
-#include <QTime>
+#include "toolkit/core/bits.h"
 
-#include <bit>
+#include <QTime>
 
 namespace toolkit {
 
-void MersenneRandom::randomize(float seed) { engine_.seed(std::bit_cast<std::uint32_t>(seed)); }
+void MersenneRandom::randomize(float seed) { engine_.seed(sameBits<std::uint32_t>(seed)); }
 
 float MersenneRandom::next()
 {

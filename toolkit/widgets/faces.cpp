@@ -1,10 +1,10 @@
 #include "toolkit/widgets/faces.h"
 
+#include "toolkit/core/bits.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QWidget>
-
-#include <bit>
 
 namespace toolkit {
 
@@ -34,6 +34,6 @@ QPixmap keptFace(const QString &key, const QWidget &widget, const std::function<
     return face;
 }
 
-quint64 ratioBits(qreal ratio) { return std::bit_cast<quint64>(double(ratio)); }
+quint64 ratioBits(qreal ratio) { return sameBits<quint64>(double(ratio)); }
 
 } // namespace toolkit

@@ -1,0 +1,58 @@
+// Starts the program named on the page's body with Qt's loader, showing
+// the program's icon, a line and a progress bar while its code downloads.
+// Qt's loader reports no bytes, so the page counts them itself as they
+// arrive, against the size of the uncompressed code written into the page
+// when the site was made (a compressing server sends fewer bytes than
+// that, and the browser hands on the uncompressed ones).
+'use strict';
+
+function arrenca() {
+  const page = document.body.dataset;
+  const loading = document.getElementById('carrega');
+  const line = document.getElementById('estat');
+  const bar = document.getElementById('progres');
+  const canvas = document.getElementById('pantalla');
+  const code = page.program + '.wasm';
+  const codeBytes = Number(page.wasmBytes);
+
+  const plainFetch = window.fetch.bind(window);
+  window.fetch = async (resource, options) => {
+    const response = await plainFetch(resource, options);
+    if (!String(resource).endsWith(code) || !response.ok || !response.body)
+      return response;
+    let received = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        received += chunk.byteLength;
+        bar.value = Math.min(received / codeBytes, 1);
+        controller.enqueue(chunk);
+      },
+    }));
+    return new Response(counted, { status: response.status, statusText: response.statusText,
+                                   headers: response.headers });
+  };
+
+  const showLine = (text) => {
+    line.textContent = text;
+    loading.hidden = false;
+    canvas.hidden = true;
+  };
+
+  QtLoader({
+    canvasElements: [canvas],
+    showLoader: (status) => {
+      if (status === 'Compiling')
+        bar.value = 1;
+      line.textContent = status === 'Compiling'
+        ? `S'està preparant ${page.name}…` : `S'està carregant ${page.name}…`;
+    },
+    showCanvas: () => {
+      loading.hidden = true;
+      canvas.hidden = false;
+      canvas.focus();
+    },
+    showError: (error) => showLine(`No s'ha pogut obrir ${page.name}: cal un navegador recent, amb `
+                                   + `WebAssembly i WebGL. (${error})`),
+    showExit: () => showLine(`${page.name} s'ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.`),
+  }).loadEmscriptenModule(page.program);
+}

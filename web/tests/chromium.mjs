@@ -1,0 +1,132 @@
+// What the browser tests, screenshots and benchmark share: a server of the
+// site on 127.0.0.1, Debian's Chromium driven by Puppeteer, and the page's
+// pixels read back from screenshots.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createInterface } from 'node:readline';
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+
+// WebGL, which Qt draws with, in software on machines without a GPU.
+const kChromiumFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+                        '--no-default-browser-check', '--disable-extensions'];
+export const kViewport = { width: 1024, height: 768 };
+const kLoadTimeoutMs = 120000;
+
+// Serves FOLDER with web/serve.py on a free port; resolves to its address
+// and a function that stops it.
+export async function serve(folder) {
+  const server = spawn('python3', [process.env.SERVER, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: server.stdout });
+  const [address] = await once(lines, 'line');
+  return { address, stop: () => server.kill() };
+}
+
+export async function launch() {
+  const rootArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [...kChromiumFlags, ...rootArgs],
+    defaultViewport: kViewport,
+  });
+}
+
+// Opens a program's page and waits until Qt has drawn its window: the
+// canvas shown and its first WebGL draw made.
+export async function openProgram(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(recordFirstDraw);
+  page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));
+  await page.goto(url);
+  await page.waitForFunction(() => window.firstDrawMs !== undefined
+    && !document.getElementById('pantalla').hidden, { timeout: kLoadTimeoutMs, polling: 50 });
+  await settle(page);
+  return page;
+}
+
+// Runs in the page before its scripts: notes when the first WebGL draw call
+// is made, the moment Qt's compositor first puts a window on the canvas.
+function recordFirstDraw() {
+  for (const api of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!api)
+      continue;
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = api.prototype[name];
+      api.prototype[name] = function (...args) {
+        if (window.firstDrawMs === undefined)
+          window.firstDrawMs = performance.now();
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+// Two animation frames: whatever Qt was asked to draw is on the canvas.
+export async function settle(page) {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The page's pixels, as shown.
+export async function pixels(page) {
+  await settle(page);
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  return {
+    width: png.width,
+    height: png.height,
+    at(x, y) {
+      const i = (png.width * Math.round(y) + Math.round(x)) * 4;
+      return [png.data[i], png.data[i + 1], png.data[i + 2]];
+    },
+    // The pixels of a rectangle, as one string to compare.
+    area(x, y, width, height) {
+      const rows = [];
+      for (let row = y; row < y + height; ++row)
+        rows.push(png.data.subarray((png.width * row + x) * 4, (png.width * row + x + width) * 4).toString('hex'));
+      return rows.join('');
+    },
+    // How many pixels of the rectangle have exactly this colour.
+    count(colour, x, y, width, height) {
+      let n = 0;
+      for (let row = y; row < y + height; ++row)
+        for (let column = x; column < x + width; ++column) {
+          const [r, g, b] = this.at(column, row);
+          n += r === colour[0] && g === colour[1] && b === colour[2] ? 1 : 0;
+        }
+      return n;
+    },
+  };
+}
+
+const kMenuBar = [239, 239, 239];     // Fusion's window colour, of the menu bar and the boxes
+const kMenuBarLine = [214, 214, 214]; // the line beneath the menu bar
+
+// The menu bar's height, its line included: the rows from the top, on the
+// right where it has no menu, down to where the window's drawing starts.
+export function menuBarHeight(shot) {
+  const same = (row, colour) => String(shot.at(shot.width - 3, row)) === String(colour);
+  let row = 0;
+  while (row < shot.height && same(row, kMenuBar))
+    ++row;
+  return same(row, kMenuBarLine) ? row + 1 : row;
+}
+
+export async function click(page, [x, y]) {
+  await page.mouse.click(x, y);
+  await settle(page);
+}
+
+export async function press(page, ...keys) {
+  for (const key of keys) {
+    if (key.startsWith('Alt+')) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(key.slice(4));
+      await page.keyboard.up('Alt');
+    } else {
+      await page.keyboard.press(key);
+    }
+    await settle(page);
+  }
+}
