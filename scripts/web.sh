@@ -123,7 +123,7 @@ build_qt() {
 build_project() {
     local started=$SECONDS
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$programs" \
-        -DCMAKE_BUILD_TYPE=Release -DPRISMARIA_TESTS=OFF -DPRISMARIA_BENCHMARKS=OFF
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRISMARIA_BENCHMARKS=OFF
     cmake --build "$programs" --parallel "$jobs"
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root/web/bare" -B "$build/bare" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$build/bare" --parallel "$jobs"
