@@ -1,9 +1,9 @@
 #include "bench/describe.h"
 
-#include "toolkit/core/colournames.h"
-#include "toolkit/core/numbers.h"
 #include "bench/ray.h"
 #include "bench/rules.h"
+#include "toolkit/core/colournames.h"
+#include "toolkit/core/numbers.h"
 
 namespace bench {
 namespace {
@@ -59,8 +59,8 @@ QString potDescription(const BenchState &estat)
         return QStringLiteral("el pot és buit");
     const Rgb mixture{estat.mesclavermell, estat.mesclaverd, estat.mesclablau};
     const QString count = held == 1 ? QStringLiteral("1 porció") : QStringLiteral("%1 porcions").arg(held);
-    return QStringLiteral("mescla ") + word(mixture, Gender::Feminine) + QLatin1Char(' ') + numbers(mixture)
-        + QStringLiteral(", ") + count + QStringLiteral(" de %1").arg(toolkit::CInt(kFullPot / kPortion));
+    return QStringLiteral("mescla ") + word(mixture, Gender::Feminine) + QLatin1Char(' ') + numbers(mixture) +
+           QStringLiteral(", ") + count + QStringLiteral(" de %1").arg(toolkit::CInt(kFullPot / kPortion));
 }
 
 } // namespace bench

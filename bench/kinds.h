@@ -22,7 +22,7 @@ constexpr std::int16_t indexOf(Colour colour)
 inline constexpr std::array kLights{Light::Red, Light::Green, Light::Blue};
 inline constexpr std::array kFilterColours{Filter::Red,  Filter::Green,   Filter::Blue,
                                            Filter::Cyan, Filter::Magenta, Filter::Yellow};
-inline constexpr std::array kPigmentColours{Pigment::Red,    Pigment::White,  Pigment::Black, Pigment::Cyan,
+inline constexpr std::array kPigmentColours{Pigment::Red,     Pigment::White,  Pigment::Black, Pigment::Cyan,
                                             Pigment::Magenta, Pigment::Yellow, Pigment::Green, Pigment::Blue};
 
 } // namespace bench

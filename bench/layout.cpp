@@ -21,6 +21,7 @@ constexpr ColourValue kHighlightText = systemColour(SystemColour::HighlightText)
 
 // Topmost first. Buttons, picture boxes, the frame and the scroll bar lie
 // over the shapes and the label, which lie over the lines drawn on the window.
+// clang-format off
 constexpr std::array kControls = std::to_array<ControlRow>({
     {.name = "PicAvall", .kind = Kind::PictureBox, .place = {480, 2563, 855, 830},
      .picture = PICTURE("lamp_down.svg"), .style = Hidden,
@@ -160,6 +161,7 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
     {.name = "mnusobre", .caption = "Sobre aquest programa", .menu = "mnuInfo"},
     {.name = "mnuComFunciona", .caption = "Com funciona", .menu = "mnuInfo"},
 });
+// clang-format on
 
 } // namespace
 

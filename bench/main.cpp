@@ -1,5 +1,5 @@
-#include "toolkit/widgets/catalan.h"
 #include "bench/window.h"
+#include "toolkit/widgets/catalan.h"
 
 #include <QApplication>
 

@@ -41,14 +41,12 @@ constexpr std::array kStraightAnalysis{
     Line{Primary::Blue, {{{500, 3100}, {3000, 3100}, {3200, 3100}, {3400, 3100}, {12900, 3100}, {}}}},
 };
 constexpr std::array kDownNormal{
-    Line{Primary::All,
-         {{{500, 3000}, {3000, 4008}, {3200, 4089}, {3400, 4169}, {6700, 5500}, {12900, 3000}}}},
+    Line{Primary::All, {{{500, 3000}, {3000, 4008}, {3200, 4089}, {3400, 4169}, {6700, 5500}, {12900, 3000}}}},
 };
 // The red line meets the paper furthest right and reaches the eye lowest.
 constexpr std::array kDownAnalysis{
     Line{Primary::Red, {{{500, 2900}, {3000, 3908}, {3200, 3989}, {3400, 4069}, {6948, 5500}, {12900, 3100}}}},
-    Line{Primary::Green,
-         {{{500, 3000}, {3000, 4008}, {3200, 4089}, {3400, 4169}, {6700, 5500}, {12900, 3000}}}},
+    Line{Primary::Green, {{{500, 3000}, {3000, 4008}, {3200, 4089}, {3400, 4169}, {6700, 5500}, {12900, 3000}}}},
     Line{Primary::Blue, {{{500, 3100}, {3000, 4108}, {3200, 4189}, {3400, 4269}, {6452, 5500}, {12900, 2900}}}},
 };
 
@@ -150,8 +148,7 @@ Ray raig(const BenchState &estat)
         trace(estat, analysis ? std::span<const Line>(kStraightAnalysis) : std::span<const Line>(kStraightNormal),
               false, ray);
     if (estat.direccio == 1)
-        trace(estat, analysis ? std::span<const Line>(kDownAnalysis) : std::span<const Line>(kDownNormal), true,
-              ray);
+        trace(estat, analysis ? std::span<const Line>(kDownAnalysis) : std::span<const Line>(kDownNormal), true, ray);
     return ray;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/core/colour.h"
 #include "bench/state.h"
+#include "toolkit/core/colour.h"
 
 #include <vector>
 

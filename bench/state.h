@@ -9,8 +9,8 @@ namespace bench {
 // arrays are indexed by slot, 0 to 2 in the order the ray crosses them;
 // entry 3 is never used.
 struct BenchState {
-    std::int16_t nfiltres;                   // filters in place; the next one's slot
-    std::array<std::int16_t, 4> tipusfiltre; // button index of the filter in each slot
+    std::int16_t nfiltres;                    // filters in place; the next one's slot
+    std::array<std::int16_t, 4> tipusfiltre;  // button index of the filter in each slot
     std::array<std::int16_t, 4> passavermell; // 1: the slot lets red through
     std::array<std::int16_t, 4> passaverd;
     std::array<std::int16_t, 4> passablau;

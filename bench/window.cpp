@@ -19,8 +19,8 @@ namespace {
 
 // The window has a close box and a system menu, and no minimise or maximise
 // button.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 constexpr float kEmptyPotTop = 2100; // the column's fixed bottom edge
 
@@ -62,10 +62,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
 
 Form1::~Form1() { QAccessible::removeActivationObserver(this); }
 
-QSize Form1::designedSize() const
-{
-    return QSize(kDesignedWidth, kDesignedHeight + menuBar()->sizeHint().height());
-}
+QSize Form1::designedSize() const { return QSize(kDesignedWidth, kDesignedHeight + menuBar()->sizeHint().height()); }
 
 // Maximised or full screen (as in the browser), the window fills the
 // screen; restored, it has its designed size, which the user cannot change.
@@ -82,10 +79,7 @@ void Form1::changeEvent(QEvent *event)
     }
 }
 
-QAction *Form1::menuItem(const char *name) const
-{
-    return menuBar()->findChild<QAction *>(QString::fromUtf8(name));
-}
+QAction *Form1::menuItem(const char *name) const { return menuBar()->findChild<QAction *>(QString::fromUtf8(name)); }
 
 void Form1::Form_Load()
 {

@@ -1,5 +1,5 @@
-#include "bench/tests/benchcontrols.h"
 #include "benchmarks/actions.h"
+#include "bench/tests/benchcontrols.h"
 
 #include "benchmarks/harness.h"
 
@@ -23,9 +23,8 @@ void clickPart(QScrollBar &bar, QStyle::SubControl part) { click(bar, partCentre
 // Every part of a scroll bar a click can change it with.
 void addBarActions(std::vector<RandomUse::Action> &actions, QScrollBar *bar)
 {
-    for (QStyle::SubControl part :
-         {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddPage,
-          QStyle::SC_ScrollBarSubPage})
+    for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
+                                    QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage})
         actions.push_back([bar, part] { clickPart(*bar, part); });
 }
 
@@ -62,9 +61,9 @@ RandomUse benchUse(bench::Form1 &w, std::uint32_t seed)
     addClicks(actions, ui(w).cmdLlum);
     addClicks(actions, ui(w).cmdLlumOff);
     addClicks(actions, ui(w).cmdfiltre);
-    for (QWidget *control : std::initializer_list<QWidget *>{ui(w).cmdForaFiltres, ui(w).cmdBuidaPot, ui(w).cmdPinta, ui(w).cmdTorna,
-                                                             ui(w).cmdBlanca, ui(w).cmdAnalisi, ui(w).cmdFull, ui(w).PicAvall,
-                                                             ui(w).Picture1, ui(w).Picture2, ui(w).frmFiltres})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui(w).cmdForaFiltres, ui(w).cmdBuidaPot, ui(w).cmdPinta, ui(w).cmdTorna, ui(w).cmdBlanca, ui(w).cmdAnalisi,
+             ui(w).cmdFull, ui(w).PicAvall, ui(w).Picture1, ui(w).Picture2, ui(w).frmFiltres})
         actions.push_back([control] { click(*control); });
     addBarActions(actions, ui(w).VSllum);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
@@ -86,8 +85,8 @@ RandomUse exerciseUse(exercises::Form1 &w, std::uint32_t seed)
         addBarActions(actions, bar);
     for (QWidget *control : std::initializer_list<QWidget *>{ui(w).mostra, ui(w).Finestra, ui(w).marc1, ui(w).marc2})
         actions.push_back([control] { click(*control); });
-    for (QAction *item : {ui(w).mnuNivell1, ui(w).mnuNivell2, ui(w).mnuNivell3, ui(w).mnuNivell4, ui(w).mnuBasic, ui(w).mnuIniciacio,
-                          ui(w).mnuFacil, ui(w).mnuMig, ui(w).mnuDificil})
+    for (QAction *item : {ui(w).mnuNivell1, ui(w).mnuNivell2, ui(w).mnuNivell3, ui(w).mnuNivell4, ui(w).mnuBasic,
+                          ui(w).mnuIniciacio, ui(w).mnuFacil, ui(w).mnuMig, ui(w).mnuDificil})
         actions.push_back([item] { item->trigger(); });
     actions.push_back([&w] { QMetaObject::invokeMethod(&ui(w).Timer1->clock(), "timeout"); });
     return RandomUse(std::move(actions), seed);

@@ -58,8 +58,7 @@ const std::array<BenchClick, 5> &benchClicks()
          [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }, [](bench::Form1 &w) { click(*ui(w).cmdForaFiltres); }},
         {"pigment vermell", [](bench::Form1 &w) { return ui(w).button(bench::Pigment::Red); }, nothing,
          [](bench::Form1 &w) { click(*ui(w).cmdBuidaPot); }},
-        {"PINTA",
-         [](bench::Form1 &w) { return ui(w).cmdPinta; },
+        {"PINTA", [](bench::Form1 &w) { return ui(w).cmdPinta; },
          [](bench::Form1 &w) {
              click(*ui(w).cmdBlanca);
              click(*ui(w).button(bench::Pigment::Red));
@@ -218,16 +217,14 @@ std::string floorOf(const Program &program) { return std::string("click/floor:pl
 void registerClicks()
 {
     for (const Program *program : {&benchProgram(), &exerciseProgram()}) {
-        timed(benchmark::RegisterBenchmark(floorOf(*program).c_str(), [program](benchmark::State &state) {
-            plainClick(state, *program);
-        }));
+        timed(benchmark::RegisterBenchmark(floorOf(*program).c_str(),
+                                           [program](benchmark::State &state) { plainClick(state, *program); }));
     }
     const std::string benchFloor = floorOf(benchProgram());
     for (const BenchClick &which : benchClicks()) {
         const std::string name = std::string("click/prismaria2:") + which.name;
-        timed(benchmark::RegisterBenchmark(name.c_str(), [&which](benchmark::State &state) {
-            benchClick(state, which);
-        }));
+        timed(benchmark::RegisterBenchmark(name.c_str(),
+                                           [&which](benchmark::State &state) { benchClick(state, which); }));
         compare({std::string("click to screen: ") + which.name, {name, {}}, {benchFloor, {}}, kClickBudget});
     }
 

@@ -83,18 +83,20 @@ void registerMemory(const UseLengths &lengths, int processes)
             atRest(state, QStringLiteral("rest:floor:") + name, processes);
         }));
         compare({std::string("memory at rest: ") + program->name, {ours, kPeak}, {floor, kPeak}, kAtRestBudget});
-        compare({std::string("start-up in a fresh process: ") + program->name, {ours, kFirstWindow},
-                 {floor, kFirstWindow}, kStartUpBudget});
+        compare({std::string("start-up in a fresh process: ") + program->name,
+                 {ours, kFirstWindow},
+                 {floor, kFirstWindow},
+                 kStartUpBudget});
 
-        const std::string use = std::string("memory/use/") + program->name + "/actions:"
-            + std::to_string(lengths.shorter) + "_vs_" + std::to_string(lengths.longer);
+        const std::string use = std::string("memory/use/") + program->name +
+                                "/actions:" + std::to_string(lengths.shorter) + "_vs_" + std::to_string(lengths.longer);
         const QString useCase = QStringLiteral("use:%1:%2:%3").arg(name).arg(lengths.shorter).arg(lengths.longer);
-        once(benchmark::RegisterBenchmark(use.c_str(), [useCase](benchmark::State &state) {
-            inUse(state, useCase);
-        }));
-        compare({std::string("memory growth: ") + program->name + ", " + std::to_string(lengths.longer) + " / "
-                     + std::to_string(lengths.shorter) + " actions",
-                 {use, kPeakLong}, {use, kPeakShort}, kGrowthBudget});
+        once(benchmark::RegisterBenchmark(use.c_str(), [useCase](benchmark::State &state) { inUse(state, useCase); }));
+        compare({std::string("memory growth: ") + program->name + ", " + std::to_string(lengths.longer) + " / " +
+                     std::to_string(lengths.shorter) + " actions",
+                 {use, kPeakLong},
+                 {use, kPeakShort},
+                 kGrowthBudget});
     }
 }
 

@@ -113,8 +113,8 @@ void painterFloor(benchmark::State &state, const Variant &variant, const Area &a
         state.SetIterationTime(secondsOf([&] {
             QPainter painter(&image);
             for (const bench::Segment &line : segments) {
-                painter.setPen(QPen(toolkit::toQColor(line.colour), bench::kRayWidth, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
+                painter.setPen(
+                    QPen(toolkit::toQColor(line.colour), bench::kRayWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 painter.drawLine(QPointF(bench::kBenchUnits.toPixels(line.x1, line.y1)) + kPixelCentre,
                                  QPointF(bench::kBenchUnits.toPixels(line.x2, line.y2)) + kPixelCentre);
             }
@@ -136,16 +136,22 @@ void registerRay()
             const std::string stem = std::string("ray/") + variant.name + "/" + area.name;
             names[at] = stem + "/prismaria2";
             const std::string floorName = stem + "/floor:qpainter";
-            benchmark::RegisterBenchmark(names[at].c_str(), [&variant, &area](benchmark::State &state) {
-                ours(state, variant, area);
-            })->UseManualTime()->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(floorName.c_str(), [&variant, &area](benchmark::State &state) {
-                painterFloor(state, variant, area);
-            })->UseManualTime()->Unit(benchmark::kMicrosecond);
-            compare({std::string("ray ") + variant.name + ", " + area.name + " / QPainter", {names[at], {}},
-                     {floorName, {}}, kOverFloorBudget});
+            benchmark::RegisterBenchmark(names[at].c_str(),
+                                         [&variant, &area](benchmark::State &state) { ours(state, variant, area); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(
+                floorName.c_str(), [&variant, &area](benchmark::State &state) { painterFloor(state, variant, area); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+            compare({std::string("ray ") + variant.name + ", " + area.name + " / QPainter",
+                     {names[at], {}},
+                     {floorName, {}},
+                     kOverFloorBudget});
         }
-        compare({std::string("ray ") + variant.name + ", 3840x2160 / designed", {names[1], {}}, {names[0], {}},
+        compare({std::string("ray ") + variant.name + ", 3840x2160 / designed",
+                 {names[1], {}},
+                 {names[0], {}},
                  kLargeOverDesignedBudget});
     }
 }

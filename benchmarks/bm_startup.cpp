@@ -62,14 +62,16 @@ void compareStartUp(const Program &program, const std::string &ours, const std::
 
 const Program &benchProgram()
 {
-    static const Program program{"prismaria2", {bench::kDesignedWidth, bench::kDesignedHeight},
+    static const Program program{"prismaria2",
+                                 {bench::kDesignedWidth, bench::kDesignedHeight},
                                  {QStringLiteral("&Sortir"), QStringLiteral("&Informació")}};
     return program;
 }
 
 const Program &exerciseProgram()
 {
-    static const Program program{"tintquiz2", {exercises::kClientWidth, exercises::kClientHeight},
+    static const Program program{"tintquiz2",
+                                 {exercises::kClientWidth, exercises::kClientHeight},
                                  {QStringLiteral("&Exercicis"), QStringLiteral("&Dificultat")}};
     return program;
 }
@@ -80,33 +82,50 @@ void registerStartUp()
         const std::string ours = std::string("startup/") + program->name;
         const std::string floor = std::string("startup/floor:") + program->name;
         const bool isBench = program == &benchProgram();
-        benchmark::RegisterBenchmark(ours.c_str(), [isBench](benchmark::State &state) {
-            if (isBench)
-                startUp(state, [] { return std::make_unique<bench::Form1>(); });
-            else
-                startUp(state, [] { return std::make_unique<exercises::Form1>(); });
-        })->UseManualTime()->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(floor.c_str(), [program](benchmark::State &state) {
-            startUp(state, [program] { return std::make_unique<BareWindow>(program->client, program->menuTitles); });
-        })->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(ours.c_str(),
+                                     [isBench](benchmark::State &state) {
+                                         if (isBench)
+                                             startUp(state, [] { return std::make_unique<bench::Form1>(); });
+                                         else
+                                             startUp(state, [] { return std::make_unique<exercises::Form1>(); });
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(floor.c_str(),
+                                     [program](benchmark::State &state) {
+                                         startUp(state, [program] {
+                                             return std::make_unique<BareWindow>(program->client, program->menuTitles);
+                                         });
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
         compareStartUp(*program, ours, floor);
 
         // What Qt alone costs for as many controls: Qt's own where the
         // program uses Qt's own, plain widgets filling their background
         // where it paints its own.
         const std::string controls = std::string("startup/floor+controls:") + program->name;
-        benchmark::RegisterBenchmark(controls.c_str(), [program, isBench](benchmark::State &state) {
-            const std::vector<ControlPlace> places = isBench ? placesOf<bench::Form1>() : placesOf<exercises::Form1>();
-            startUp(state, [program, &places] {
-                auto window = std::make_unique<BareWindow>(program->client, program->menuTitles);
-                window->addPlainControls(places);
-                return window;
-            });
-        })->UseManualTime()->Unit(benchmark::kMicrosecond);
-        compare({std::string("start-up: ") + program->name + " / bare window with as many controls", {ours, {}},
-                 {controls, {}}, kStartUpBudget});
+        benchmark::RegisterBenchmark(controls.c_str(),
+                                     [program, isBench](benchmark::State &state) {
+                                         const std::vector<ControlPlace> places =
+                                             isBench ? placesOf<bench::Form1>() : placesOf<exercises::Form1>();
+                                         startUp(state, [program, &places] {
+                                             auto window =
+                                                 std::make_unique<BareWindow>(program->client, program->menuTitles);
+                                             window->addPlainControls(places);
+                                             return window;
+                                         });
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        compare({std::string("start-up: ") + program->name + " / bare window with as many controls",
+                 {ours, {}},
+                 {controls, {}},
+                 kStartUpBudget});
         compare({std::string("start-up: bare window with ") + program->name + "'s controls / bare window",
-                 {controls, {}}, {floor, {}}, kStartUpBudget});
+                 {controls, {}},
+                 {floor, {}},
+                 kStartUpBudget});
     }
 }
 

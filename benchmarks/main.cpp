@@ -27,10 +27,10 @@ constexpr char kScreenConfig[] = R"({
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]
 })";
 
-constexpr int kMemoryProcesses = 5;          // fresh processes per reading at rest; the median counts
+constexpr int kMemoryProcesses = 5; // fresh processes per reading at rest; the median counts
 constexpr colourbench::UseLengths kUse{1000, 100000};
 constexpr colourbench::UseLengths kQuickUse{100, 1000};
-constexpr double kQuickMinTime = 0.1;        // seconds; a shorter run is a smoke run
+constexpr double kQuickMinTime = 0.1;                // seconds; a shorter run is a smoke run
 constexpr char kEnforceFlag[] = "--enforce_budgets"; // exit 1 when a ratio is over budget
 
 // Offscreen, or no platform chosen: the offscreen platform with the large
@@ -74,8 +74,8 @@ std::vector<char *> withDefaults(int argc, char **argv)
     std::vector<char *> args(argv, argv + argc);
     if (!hasFlag(argc, argv, "--benchmark_repetitions"))
         args.push_back(repetitions);
-    if (!hasFlag(argc, argv, "--benchmark_report_aggregates_only")
-        && !hasFlag(argc, argv, "--benchmark_display_aggregates_only"))
+    if (!hasFlag(argc, argv, "--benchmark_report_aggregates_only") &&
+        !hasFlag(argc, argv, "--benchmark_display_aggregates_only"))
         args.push_back(aggregates);
     if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
         args.push_back(interleaving);

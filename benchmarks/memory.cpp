@@ -8,9 +8,9 @@
 #include "bench/window.h"
 #include "exercises/window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kCaseFlag[] = "--memory_case=";
 constexpr int kChildTimeoutMs = 30 * 60 * 1000; // the longest use run on a slow machine
-constexpr std::uint32_t kUseSeed = 20240611;  // the same random use every run
+constexpr std::uint32_t kUseSeed = 20240611;    // the same random use every run
 constexpr double kMicrosecondsPerSecond = 1e6;
 
 std::unique_ptr<QWidget> makeWindow(const QString &program)
@@ -106,8 +106,7 @@ std::optional<std::map<std::string, double>> measureInChild(const QString &memor
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kCaseFlag) + memoryCase});
-    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0)
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
     std::map<std::string, double> readings;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {

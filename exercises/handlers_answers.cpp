@@ -1,8 +1,8 @@
+#include "exercises/window.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
-#include "exercises/window.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
+#include "exercises/window.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/widgets/scrollbar.h"
-#include "exercises/window.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
+#include "exercises/window.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/timer.h"
-#include "exercises/window.h"
 
 #include <QAction>
 
@@ -16,11 +16,11 @@ std::int16_t complementOf(float component) { return toolkit::CInt(255.0f - compo
 } // namespace
 
 struct Form1::Level {
-    bool frames;        // the sample stands on its two surrounding frames
+    bool frames; // the sample stands on its two surrounding frames
     bool clicmostra;
     bool clicfinestra;
     std::int16_t complementari;
-    bool memory;        // the sample disappears after a while
+    bool memory; // the sample disappears after a while
     const char *message;
 };
 
@@ -70,7 +70,11 @@ void Form1::comencanivell(const Level &level)
 
 void Form1::mnuNivell1_Click()
 {
-    static constexpr Level kLevel{false, true, false, 0, false,
+    static constexpr Level kLevel{false,
+                                  true,
+                                  false,
+                                  0,
+                                  false,
                                   "Combina els colors del quadre gran per a obtenir els colors del quadre de "
                                   "mostra.Clica el quadre de mostra quan ja ho tinguis"};
     comencanivell(kLevel);
@@ -78,7 +82,11 @@ void Form1::mnuNivell1_Click()
 
 void Form1::mnuNivell2_Click()
 {
-    static constexpr Level kLevel{true, true, false, 0, false,
+    static constexpr Level kLevel{true,
+                                  true,
+                                  false,
+                                  0,
+                                  false,
                                   "Combina els colors del quadre extern per a obtenir els colors del quadre "
                                   "intern. Clica el quadre de mostra quan ja ho tinguis"};
     comencanivell(kLevel);
@@ -86,7 +94,11 @@ void Form1::mnuNivell2_Click()
 
 void Form1::mnuNivell3_Click()
 {
-    static constexpr Level kLevel{false, false, true, 0, true,
+    static constexpr Level kLevel{false,
+                                  false,
+                                  true,
+                                  0,
+                                  true,
                                   "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
                                   "d'utlitzar la memòria"};
     comencanivell(kLevel);
@@ -94,7 +106,11 @@ void Form1::mnuNivell3_Click()
 
 void Form1::mnuNivell4_Click()
 {
-    static constexpr Level kLevel{false, false, false, -1, false,
+    static constexpr Level kLevel{false,
+                                  false,
+                                  false,
+                                  -1,
+                                  false,
                                   "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
                                   "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis"};
     comencanivell(kLevel);

@@ -15,6 +15,7 @@ constexpr Range kComponent{.min = 0, .max = 255, .value = 0, .smallChange = 1, .
 
 // Topmost first; places in twips from the container's top-left corner. The
 // labels lie beneath every other control.
+// clang-format off
 constexpr std::array kControls = std::to_array<ControlRow>({
     {.name = "txtpunts", .kind = Kind::TextBox, .place = {3120, 0, 1695, 375}, .caption = "",
      .style = Hidden | Centred,
@@ -66,6 +67,7 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
     {.name = "mnuMig", .caption = "Mitjana", .menu = "mnuDificultat", .checkable = true},
     {.name = "mnuDificil", .caption = "Difícil", .menu = "mnuDificultat", .checkable = true},
 });
+// clang-format on
 
 } // namespace
 

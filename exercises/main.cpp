@@ -1,5 +1,5 @@
-#include "toolkit/widgets/catalan.h"
 #include "exercises/window.h"
+#include "toolkit/widgets/catalan.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "exercises/window.h"
 
-#include "toolkit/core/numbers.h"
 #include "exercises/layout.h"
+#include "toolkit/core/numbers.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/menus.h"
@@ -50,10 +50,7 @@ QSize Form1::designedSize() const { return QSize(kClientWidth, kClientHeight + m
 
 toolkit::ScrollBar *Form1::bar(const char *name) const { return control<toolkit::ScrollBar>(name); }
 
-QAction *Form1::menuItem(const char *name) const
-{
-    return menuBar()->findChild<QAction *>(QString::fromUtf8(name));
-}
+QAction *Form1::menuItem(const char *name) const { return menuBar()->findChild<QAction *>(QString::fromUtf8(name)); }
 
 void Form1::avisa(const QString &text, std::function<void()> then)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/core/random.h"
 #include "exercises/rules.h"
+#include "toolkit/core/random.h"
 #include "toolkit/widgets/layout.h"
 
 #include <QMainWindow>

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kIhdrWidthAt = 16; // big-endian width, then height, in a PNG's header
 constexpr std::size_t kPngHeaderSize = 24;
-constexpr int kLargestIcon = 256;        // written as 0 in the one-byte size fields
+constexpr int kLargestIcon = 256; // written as 0 in the one-byte size fields
 constexpr std::uint16_t kIconType = 1;
 constexpr std::uint32_t kDirectorySize = 6;
 constexpr std::uint32_t kEntrySize = 16;
@@ -29,8 +29,8 @@ struct Image {
 
 std::uint32_t bigEndian32(const std::vector<unsigned char> &bytes, std::size_t at)
 {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8
-        | std::uint32_t(bytes[at + 3]);
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+           std::uint32_t(bytes[at + 3]);
 }
 
 bool readPng(const char *path, Image &image)
@@ -38,7 +38,8 @@ bool readPng(const char *path, Image &image)
     std::ifstream in(path, std::ios::binary);
     image.bytes.assign(std::istreambuf_iterator<char>(in), {});
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (image.bytes.size() < kPngHeaderSize || !std::equal(std::begin(signature), std::end(signature), image.bytes.begin()))
+    if (image.bytes.size() < kPngHeaderSize ||
+        !std::equal(std::begin(signature), std::end(signature), image.bytes.begin()))
         return false;
     image.width = bigEndian32(image.bytes, kIhdrWidthAt);
     image.height = bigEndian32(image.bytes, kIhdrWidthAt + 4);

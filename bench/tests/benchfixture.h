@@ -2,13 +2,13 @@
 
 #include "bench/layout.h"
 #include "bench/tests/benchcontrols.h"
-#include "toolkit/tests/support/modal.h"
 #include "bench/window.h"
+#include "toolkit/tests/support/modal.h"
+#include "toolkit/tests/support/parts.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/surface.h"
-#include "toolkit/widgets/picturebox.h"
-#include "toolkit/tests/support/parts.h"
 
 #include <QTest>
 
@@ -33,8 +33,8 @@ struct Bench {
     {
         clickOpeningBox(control);
         if (const auto box = testsupport::closeUnexpectedBox())
-            QTest::qFail(qPrintable(QStringLiteral("a message box nobody expected: \"%1\"").arg(box->text)),
-                         __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("a message box nobody expected: \"%1\"").arg(box->text)), __FILE__,
+                         __LINE__);
     }
 
     // A click that brings up message boxes, which are read and closed.
@@ -68,18 +68,15 @@ struct Bench {
     }
 
     // The kept image at a point given in window units.
-    QColor kept(double x, double y) const
-    {
-        return window.surface().pixel(bench::kBenchUnits.toPixels(x, y));
-    }
+    QColor kept(double x, double y) const { return window.surface().pixel(bench::kBenchUnits.toPixels(x, y)); }
 
     // The kept image halfway along a line given in window units.
     QColor middle(double x1, double y1, double x2, double y2) const
     {
         const QPoint from = bench::kBenchUnits.toPixels(x1, y1);
         const QPoint to = bench::kBenchUnits.toPixels(x2, y2);
-        return window.surface().pixel(QPoint(int(std::lround((from.x() + to.x()) / 2.0)),
-                                             int(std::lround((from.y() + to.y()) / 2.0))));
+        return window.surface().pixel(
+            QPoint(int(std::lround((from.x() + to.x()) / 2.0)), int(std::lround((from.y() + to.y()) / 2.0))));
     }
 
     bool keptIsBlack()

@@ -11,9 +11,9 @@ struct Point {
 // (straight: four lines) or the paper and the eye (down: five lines).
 using Track = std::vector<Point>;
 
-constexpr int kStages = 4;     // as it leaves the lamp, then after each slot
-constexpr int kOntoPaper = 3;  // the line from slot 2 onto the paper
-constexpr int kOffPaper = 4;   // the reflected line
+constexpr int kStages = 4;    // as it leaves the lamp, then after each slot
+constexpr int kOntoPaper = 3; // the line from slot 2 onto the paper
+constexpr int kOffPaper = 4;  // the reflected line
 using bench::kLights;
 
 // Straight, the analysed ray splits into red above, green on, blue below

@@ -148,8 +148,8 @@ private:
     std::array<bool, 3> lightEnabled_{true, true, true};
     std::array<bool, 3> offShown_{};
     std::array<bool, 3> offEnabled_{true, true, true}; // hidden at start, not disabled
-    std::vector<Filter> slots_; // the filter in each slot in use
-    std::array<std::optional<Filter>, 3> barKind_{}; // what each bar shows, kept when it is hidden
+    std::vector<Filter> slots_;                        // the filter in each slot in use
+    std::array<std::optional<Filter>, 3> barKind_{};   // what each bar shows, kept when it is hidden
     bool removeShown_ = false;
     bool analysing_ = false;
     int direction_ = 0;

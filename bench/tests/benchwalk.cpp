@@ -1,10 +1,10 @@
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchwalk.h"
+#include "bench/tests/benchcontrols.h"
 
+#include "bench/window.h"
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
-#include "bench/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
@@ -40,6 +40,7 @@ struct Clickable {
 using bench::Filter;
 using bench::Light;
 using bench::Pigment;
+// clang-format off
 constexpr std::array<Clickable, 36> kClickables{{
     {"cmdTinta", indexOf(Pigment::Red), "red pigment"}, {"cmdTinta", indexOf(Pigment::White), "white pigment"},
     {"cmdTinta", indexOf(Pigment::Black), "black pigment"}, {"cmdTinta", indexOf(Pigment::Cyan), "cyan pigment"},
@@ -62,8 +63,9 @@ constexpr std::array<Clickable, 36> kClickables{{
     {"shpFiltre", 0, "filter bar 0 (a shape)"}, {"shpFiltre", 1, "filter bar 1 (a shape)"},
     {"shpFiltre", 2, "filter bar 2 (a shape)"}, {"Label2", -1, "the label PIGMENTS"},
 }};
+// clang-format on
 
-constexpr std::array kSelectorKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+constexpr std::array kSelectorKeys{Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 constexpr std::array kSelectorParts{QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
                                     QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
@@ -75,13 +77,16 @@ constexpr int kClickWeight = 84, kSelectorWeight = 13, kMenuWeight = 3;
 // The window's scale, from its design: 13000 x 9000 units over 867 x 618 pixels.
 constexpr double kPixelsPerUnitX = 867.0 / 13000.0;
 constexpr double kPixelsPerUnitY = 618.0 / 9000.0;
-constexpr double kShortLine = 16;   // pixels: shorter lines are read only halfway
-constexpr double kNearALine = 4;    // pixels: closer to a drawn line than this, a point may be covered
+constexpr double kShortLine = 16; // pixels: shorter lines are read only halfway
+constexpr double kNearALine = 4;  // pixels: closer to a drawn line than this, a point may be covered
 constexpr int kPotBottom = 2100;
 constexpr int kSelectorMin = 0, kSelectorMax = 1;
 constexpr int kFullComponent = 255;
 
-QPointF pixelOf(double x, double y) { return {std::nearbyint(x * kPixelsPerUnitX), std::nearbyint(y * kPixelsPerUnitY)}; }
+QPointF pixelOf(double x, double y)
+{
+    return {std::nearbyint(x * kPixelsPerUnitX), std::nearbyint(y * kPixelsPerUnitY)};
+}
 
 std::vector<QPoint> probesOf(const RayLine &line)
 {
@@ -104,7 +109,10 @@ double distance(QPointF p, const RayLine &line)
 
 constexpr QRgb kRgbMask = 0xFFFFFF;
 // A pixel of the image (0xRRGGBB) as a colour value (&H00BBGGRR&).
-toolkit::ColourValue qRgbValue(QRgb pixel) { return toolkit::colourValue(Rgb{qRed(pixel), qGreen(pixel), qBlue(pixel)}); }
+toolkit::ColourValue qRgbValue(QRgb pixel)
+{
+    return toolkit::colourValue(Rgb{qRed(pixel), qGreen(pixel), qBlue(pixel)});
+}
 QString nameOf(const Rgb &c) { return QStringLiteral("(%1, %2, %3)").arg(c.red).arg(c.green).arg(c.blue); }
 
 bool inRange(const Rgb &c)
@@ -112,7 +120,6 @@ bool inRange(const Rgb &c)
     const auto ok = [](int v) { return v >= 0 && v <= kFullComponent; };
     return ok(c.red) && ok(c.green) && ok(c.blue);
 }
-
 
 void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
@@ -123,20 +130,32 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
     const BenchControls controls(w);
     for (const Light light : bench::kLights) {
         const int k = indexOf(light);
-        const auto which = [k](const char *what) { return QStringLiteral("light %1 %2").arg(k).arg(QString::fromUtf8(what)); };
-        c.same("lights", [&] { return which("button enabled"); }, controls.cmdLlum[k]->isEnabled(), m.lightEnabled(light));
-        c.same("lights", [&] { return which("\"Off\" shown"); }, controls.cmdLlumOff[k]->isVisible(), m.offShown(light));
-        c.same("lights", [&] { return which("\"Off\" enabled"); }, controls.cmdLlumOff[k]->isEnabled(), m.offEnabled(light));
+        const auto which = [k](const char *what) {
+            return QStringLiteral("light %1 %2").arg(k).arg(QString::fromUtf8(what));
+        };
+        c.same(
+            "lights", [&] { return which("button enabled"); }, controls.cmdLlum[k]->isEnabled(), m.lightEnabled(light));
+        c.same(
+            "lights", [&] { return which("\"Off\" shown"); }, controls.cmdLlumOff[k]->isVisible(), m.offShown(light));
+        c.same(
+            "lights", [&] { return which("\"Off\" enabled"); }, controls.cmdLlumOff[k]->isEnabled(),
+            m.offEnabled(light));
         // The table of the light sources, read off the real window alone.
         const bool on = (s.llums & lightBit(light)) != 0;
         if (ui(w).cmdBlanca->Caption() == QString::fromUtf8(kWhiteOnCaption))
-            c.that("light table", s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible()
-                                      && !ui(w).cmdLlumOff[k]->isEnabled(),
-                   [&] { return which(": white light on, yet not mask 7, light disabled, \"Off\" hidden and disabled"); });
+            c.that(
+                "light table",
+                s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible() &&
+                    !ui(w).cmdLlumOff[k]->isEnabled(),
+                [&] { return which(": white light on, yet not mask 7, light disabled, \"Off\" hidden and disabled"); });
         else
-            c.that("light table", ui(w).cmdLlum[k]->isEnabled() == !on && ui(w).cmdLlumOff[k]->isVisible() == on
-                                      && (!on || ui(w).cmdLlumOff[k]->isEnabled()),
-                   [&] { return which(": its button and \"Off\" button disagree with the mask ") + QString::number(s.llums); });
+            c.that("light table",
+                   ui(w).cmdLlum[k]->isEnabled() == !on && ui(w).cmdLlumOff[k]->isVisible() == on &&
+                       (!on || ui(w).cmdLlumOff[k]->isEnabled()),
+                   [&] {
+                       return which(": its button and \"Off\" button disagree with the mask ") +
+                              QString::number(s.llums);
+                   });
     }
 }
 
@@ -146,14 +165,22 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.same("filters", "nfiltres", int(s.nfiltres), m.filters());
     c.same("filters", "\"Retira Filtres\" shown", ui(w).cmdForaFiltres->isVisible(), m.filters() > 0);
     for (int k = 0; k < kSlots; ++k) {
-        const auto slot = [k](const char *what) { return QStringLiteral("slot %1: %2").arg(k).arg(QString::fromUtf8(what)); };
-        c.same("filters", [&] { return slot("its bar shown"); }, ui(w).shpFiltre[k]->isVisible(), k < m.filters());
+        const auto slot = [k](const char *what) {
+            return QStringLiteral("slot %1: %2").arg(k).arg(QString::fromUtf8(what));
+        };
+        c.same(
+            "filters", [&] { return slot("its bar shown"); }, ui(w).shpFiltre[k]->isVisible(), k < m.filters());
         const FilterSeen *f = k < m.filters() ? &seen(m.slotKind(k)) : nullptr;
         if (f)
-            c.same("filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(), toolkit::colourValue(f->colour));
-        c.same("filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
-        c.same("filters", [&] { return slot("lets green through"); }, int(s.passaverd[k]), f ? int(f->letsGreen) : 1);
-        c.same("filters", [&] { return slot("lets blue through"); }, int(s.passablau[k]), f ? int(f->letsBlue) : 1);
+            c.same(
+                "filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(),
+                toolkit::colourValue(f->colour));
+        c.same(
+            "filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
+        c.same(
+            "filters", [&] { return slot("lets green through"); }, int(s.passaverd[k]), f ? int(f->letsGreen) : 1);
+        c.same(
+            "filters", [&] { return slot("lets blue through"); }, int(s.passablau[k]), f ? int(f->letsBlue) : 1);
     }
 }
 
@@ -195,14 +222,21 @@ void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
     const auto &picture = m.picture();
     const auto keptAt = [&w](QPoint probe) { return w.surface().pixel(probe).rgb() & kRgbMask; };
     for (const RayLine &line : picture) {
-        c.that("colour range", inRange(line.colour), [&] { return QStringLiteral("a line of the ray ") + nameOf(line.colour); });
+        c.that("colour range", inRange(line.colour),
+               [&] { return QStringLiteral("a line of the ray ") + nameOf(line.colour); });
         for (const QPoint &probe : probesOf(line))
-            c.same("ray",
-                   [&] {
-                       return QStringLiteral("the kept image at pixel (%1, %2) of the line (%3, %4)-(%5, %6)")
-                           .arg(probe.x()).arg(probe.y()).arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2);
-                   },
-                   qRgbValue(keptAt(probe)), toolkit::colourValue(line.colour));
+            c.same(
+                "ray",
+                [&] {
+                    return QStringLiteral("the kept image at pixel (%1, %2) of the line (%3, %4)-(%5, %6)")
+                        .arg(probe.x())
+                        .arg(probe.y())
+                        .arg(line.x1)
+                        .arg(line.y1)
+                        .arg(line.x2)
+                        .arg(line.y2);
+                },
+                qRgbValue(keptAt(probe)), toolkit::colourValue(line.colour));
     }
     static const std::vector<QPoint> everyProbe = [] {
         std::vector<QPoint> probes;
@@ -212,22 +246,24 @@ void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
         return probes;
     }();
     for (const QPoint &probe : everyProbe) {
-            const bool nearDrawn = std::any_of(picture.begin(), picture.end(), [&](const RayLine &line) {
-                return distance(probe, line) < kNearALine;
-            });
-            if (!nearDrawn)
-                c.same("ray",
-                       [&] {
-                           return QStringLiteral("the kept image at pixel (%1, %2), where no line is drawn")
-                               .arg(probe.x()).arg(probe.y());
-                       },
-                       qRgbValue(keptAt(probe)), toolkit::colourValue(kBlackRgb));
-        }
+        const bool nearDrawn = std::any_of(picture.begin(), picture.end(),
+                                           [&](const RayLine &line) { return distance(probe, line) < kNearALine; });
+        if (!nearDrawn)
+            c.same(
+                "ray",
+                [&] {
+                    return QStringLiteral("the kept image at pixel (%1, %2), where no line is drawn")
+                        .arg(probe.x())
+                        .arg(probe.y());
+                },
+                qRgbValue(keptAt(probe)), toolkit::colourValue(kBlackRgb));
+    }
     // The ray after each slot is the light mask less what the slots block,
     // and the reflection that times the paper.
     const auto &s = w.state();
     if (m.mask() > 0 && s.direccio == 1)
-        c.same("ray", "the reflected intensities", toolkit::colourValue(Rgb{s.llumvermell, s.llumverd, s.llumblau}), toolkit::colourValue(m.reflected()));
+        c.same("ray", "the reflected intensities", toolkit::colourValue(Rgb{s.llumvermell, s.llumverd, s.llumblau}),
+               toolkit::colourValue(m.reflected()));
 }
 
 QWidget *widgetOf(bench::Form1 &w, int control)
@@ -302,7 +338,8 @@ QString BenchWalk::describe(const Action &action) const
     switch (action.kind) {
     case Click: {
         const Clickable &c = kClickables[std::size_t(action.target)];
-        const QString name = c.index < 0 ? QString::fromUtf8(c.name) : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.index);
+        const QString name = c.index < 0 ? QString::fromUtf8(c.name)
+                                         : QStringLiteral("%1(%2)").arg(QString::fromUtf8(c.name)).arg(c.index);
         return QStringLiteral("click %1: %2").arg(name, QString::fromUtf8(c.what));
     }
     case SelectorPart:
@@ -314,8 +351,7 @@ QString BenchWalk::describe(const Action &action) const
         }
     case SelectorDrag:
         return QStringLiteral("drag the thumb of VSllum to %1/1000 of its height and let go").arg(action.value);
-    case SelectorKey:
-        return QStringLiteral("key %1 on VSllum").arg(QKeySequence(action.value).toString());
+    case SelectorKey: return QStringLiteral("key %1 on VSllum").arg(QKeySequence(action.value).toString());
     default:
         return QStringLiteral("menu \"&Informació\" > \"%1\" by %2")
             .arg(action.target == About ? QStringLiteral("Sobre aquest programa") : QStringLiteral("Com funciona"),
@@ -366,7 +402,9 @@ QStringList BenchWalk::selectorMoved(const Action &action)
         switch (action.value) {
         case Qt::Key_Home: after = kSelectorMin; break;
         case Qt::Key_End: after = kSelectorMax; break;
-        case Qt::Key_Up: case Qt::Key_Left: case Qt::Key_PageUp: after = std::max(before - 1, kSelectorMin); break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_PageUp: after = std::max(before - 1, kSelectorMin); break;
         default: after = std::min(before + 1, kSelectorMax); break;
         }
     } else {
@@ -376,12 +414,15 @@ QStringList BenchWalk::selectorMoved(const Action &action)
         after = shown;
         const int grip = gripAlong_;
         const int drop = ui(*window_).VSllum->height() * action.value / 1000;
-        const bool fine = action.value < 0 ? shown == kSelectorMin
-                        : action.value > 1000 ? shown == kSelectorMax
-                        : drop < grip ? shown <= before : shown >= before;
+        const bool fine = action.value < 0      ? shown == kSelectorMin
+                          : action.value > 1000 ? shown == kSelectorMax
+                          : drop < grip         ? shown <= before
+                                                : shown >= before;
         if (!fine)
             fault_ = QStringLiteral("selector: dropped at %1/1000 of its height, it went from %2 to %3")
-                         .arg(action.value).arg(before).arg(shown);
+                         .arg(action.value)
+                         .arg(before)
+                         .arg(shown);
     }
     return after == before ? QStringList{} : model_.selectorChanged(after);
 }
@@ -402,10 +443,13 @@ QStringList BenchWalk::act(const Action &action)
                 break;
             case SelectorDrag: {
                 const int before = ui(*window_).VSllum->value();
-                gripAlong_ = ui(*window_).VSllum->mapFrom(window_.get(), testsupport::thumbGrip(*window_, ui(*window_).VSllum)).y();
+                gripAlong_ = ui(*window_)
+                                 .VSllum->mapFrom(window_.get(), testsupport::thumbGrip(*window_, ui(*window_).VSllum))
+                                 .y();
                 bool heldStill = true;
                 testsupport::dragThumb(*window_, ui(*window_).VSllum, action.value, [&] {
-                    heldStill = ui(*window_).VSllum->value() == before && window_->state().direccio == model_.direction();
+                    heldStill =
+                        ui(*window_).VSllum->value() == before && window_->state().direccio == model_.direction();
                 });
                 expected = selectorMoved(action);
                 if (!heldStill && fault_.isEmpty())
@@ -417,9 +461,10 @@ QStringList BenchWalk::act(const Action &action)
                 expected = selectorMoved(action);
                 break;
             default:
-                testsupport::chooseFromMenu(*window_, ui(*window_).mnuInfo,
-                                            action.target == About ? ui(*window_).mnusobre : ui(*window_).mnuComFunciona,
-                                            action.value == 0 ? testsupport::MenuWay::Keyboard : testsupport::MenuWay::Mouse);
+                testsupport::chooseFromMenu(
+                    *window_, ui(*window_).mnuInfo,
+                    action.target == About ? ui(*window_).mnusobre : ui(*window_).mnuComFunciona,
+                    action.value == 0 ? testsupport::MenuWay::Keyboard : testsupport::MenuWay::Mouse);
                 expected = action.target == About ? model_.about() : model_.help();
             }
         },
@@ -428,10 +473,12 @@ QStringList BenchWalk::act(const Action &action)
     for (const auto &box : boxes) {
         seen_ << box.text;
         ++boxesSeen_[box.text.simplified().section(QLatin1Char(' '), 0, kSummaryWords - 1)];
-        if ((box.title != QStringLiteral("prismaria2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1)
-            && fault_.isEmpty())
+        if ((box.title != QStringLiteral("prismaria2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1) &&
+            fault_.isEmpty())
             fault_ = QStringLiteral("message boxes: a box titled \"%1\", icon %2, %3 buttons")
-                         .arg(box.title).arg(int(box.icon)).arg(box.buttons.size());
+                         .arg(box.title)
+                         .arg(int(box.icon))
+                         .arg(box.buttons.size());
     }
     return expected;
 }

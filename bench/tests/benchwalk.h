@@ -40,8 +40,8 @@ private:
     benchmodel::BenchModel model_;
     QStringList seen_;
     QMap<QString, int> boxesSeen_; // each message, by its first words // the message boxes the last action brought up
-    QString fault_;    // what went wrong during the last action itself
-    int gripAlong_ = 0; // where along the selector its thumb was gripped
+    QString fault_;                // what went wrong during the last action itself
+    int gripAlong_ = 0;            // where along the selector its thumb was gripped
 };
 
 // The bench to replay from the start: each call a new window.

@@ -2,8 +2,8 @@
 // its model, then ended through "&Sortir": run under valgrind by
 // scripts/leakcheck.sh. Options: see driveMain in walk.h.
 #include "bench/tests/benchwalk.h"
-#include "toolkit/tests/support/person.h"
 #include "bench/window.h"
+#include "toolkit/tests/support/person.h"
 
 int main(int argc, char **argv)
 {

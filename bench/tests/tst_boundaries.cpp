@@ -103,7 +103,8 @@ const std::vector<OpenBox> &openBoxes()
          QStringLiteral("amb llum blanca")},
         {"about", [](Bench &) {},
          [](Bench &b) {
-             testsupport::chooseFromMenu(b.window, ui(b.window).mnuInfo, ui(b.window).mnusobre, testsupport::MenuWay::Mouse);
+             testsupport::chooseFromMenu(b.window, ui(b.window).mnuInfo, ui(b.window).mnusobre,
+                                         testsupport::MenuWay::Mouse);
          },
          QStringLiteral("Prismaria 2")},
         {"a fourth filter",
@@ -112,13 +113,15 @@ const std::vector<OpenBox> &openBoxes()
              for (Filter filter : {Filter::Red, Filter::Green, Filter::Blue})
                  b.filter(filter);
          },
-         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Filter::Yellow)); }, QStringLiteral("només podem posar fins a 3 filtres alhora")},
+         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Filter::Yellow)); },
+         QStringLiteral("només podem posar fins a 3 filtres alhora")},
         {"an eleventh portion",
          [](Bench &b) {
              for (int portion = 0; portion < kPortions; ++portion)
                  b.pigment(bench::kPigmentColours[portion % bench::kPigmentColours.size()]);
          },
-         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Pigment::Red)); }, QStringLiteral("el pot de mescla ja està ple")},
+         [](Bench &b) { b.clickOpeningBox(ui(b.window).button(Pigment::Red)); },
+         QStringLiteral("el pot de mescla ja està ple")},
     };
     return all;
 }
@@ -193,8 +196,8 @@ private slots:
         const OpenBox &open = openBoxes()[std::size_t(box)];
         auto *b = new Bench;
         open.setUp(*b);
-        const std::optional<QString> seen =
-            testsupport::closeWindowWhileBoxIsOpen(b->window, [&] { open.opener(*b); }, kEndsWithin);
+        const std::optional<QString> seen = testsupport::closeWindowWhileBoxIsOpen(
+            b->window, [&] { open.opener(*b); }, kEndsWithin);
         QVERIFY(seen);
         QVERIFY2(seen->startsWith(open.text), qPrintable(*seen));
         QVERIFY(!b->window.isVisible());

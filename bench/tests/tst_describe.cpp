@@ -98,22 +98,25 @@ private slots:
                              << empty;
         QTest::newRow("white through a yellow filter") << QStringList{"white", "filter yellow"} << kStraight
                                                        << "hi arriba llum groga (255, 255, 0)" << white << empty;
-        QTest::newRow("blue stopped by yellow") << QStringList{"B", "filter yellow"} << kStraight << none << white
-                                                << empty;
-        QTest::newRow("down onto a painted paper")
-            << QStringList{"tin red", "tin white", "paint", "white", "down"} << kReflected
-            << "hi arriba llum rosa (255, 128, 128)" << "paper rosa (255, 128, 128)"
-            << "mescla rosa (255, 128, 128), 2 porcions de 10";
+        QTest::newRow("blue stopped by yellow")
+            << QStringList{"B", "filter yellow"} << kStraight << none << white << empty;
+        QTest::newRow("down onto a painted paper") << QStringList{"tin red", "tin white", "paint", "white", "down"}
+                                                   << kReflected << "hi arriba llum rosa (255, 128, 128)"
+                                                   << "paper rosa (255, 128, 128)"
+                                                   << "mescla rosa (255, 128, 128), 2 porcions de 10";
         QTest::newRow("dim light off a nearly black paper")
-            << QStringList{"tin white", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black", "paint",
-                           "white", "down"}
-            << kReflected << "hi arriba llum molt fosca (25, 25, 25)" << "paper negre (25, 25, 25)"
+            << QStringList{"tin white", "tin black", "tin black", "tin black", "tin black", "tin black", "tin black",
+                           "tin black", "tin black", "tin black", "paint",     "white",     "down"}
+            << kReflected << "hi arriba llum molt fosca (25, 25, 25)"
+            << "paper negre (25, 25, 25)"
             << "mescla negra (25, 25, 25), 10 porcions de 10";
-        QTest::newRow("analysis through magenta") << QStringList{"white", "filter magenta", "analysis"} << kStraightLines
-                                                  << "hi arriba llum magenta (255, 0, 255)" << white << empty;
+        QTest::newRow("analysis through magenta")
+            << QStringList{"white", "filter magenta", "analysis"} << kStraightLines
+            << "hi arriba llum magenta (255, 0, 255)" << white << empty;
         QTest::newRow("after BORRA TOT") << QStringList{"white", "tin yellow", "clear"} << kStraight << none << white
                                          << "mescla groga (255, 255, 0), 1 porció de 10";
-        QTest::newRow("pot emptied") << QStringList{"tin yellow", "tin black", "empty"} << kStraight << none << white << empty;
+        QTest::newRow("pot emptied") << QStringList{"tin yellow", "tin black", "empty"} << kStraight << none << white
+                                     << empty;
     }
     void descriptionsFollowWhatIsShown()
     {
@@ -146,7 +149,8 @@ private slots:
         QTest::newRow("the paper painted under the ray")
             << QStringList{"white", "down", "tin yellow", "paint"}
             << "paper groc (255, 255, 0); hi arriba llum groga (255, 255, 0)";
-        QTest::newRow("the direction") << QStringList{"R", "tin green", "paint", "down"} << "no hi arriba llum (0, 0, 0)";
+        QTest::newRow("the direction") << QStringList{"R", "tin green", "paint", "down"}
+                                       << "no hi arriba llum (0, 0, 0)";
         QTest::newRow("BORRA TOT") << QStringList{"white", "clear"} << "no hi arriba llum (0, 0, 0)";
     }
     void eachStepIsAnnounced()

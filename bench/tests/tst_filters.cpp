@@ -107,9 +107,9 @@ private slots:
         QList<bool> asBefore;
         testsupport::BoxWatch watch;
         watch.whileOpen = [&](const testsupport::SeenBox &) {
-            asBefore << (b.window.state().tipusfiltre[2] == indexOf(Filter::Cyan) && b.window.state().nfiltres == 3
-                         && ui(b.window).shpFiltre[2]->BackColor() == toolkit::kCyan
-                         && b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
+            asBefore << (b.window.state().tipusfiltre[2] == indexOf(Filter::Cyan) && b.window.state().nfiltres == 3 &&
+                         ui(b.window).shpFiltre[2]->BackColor() == toolkit::kCyan &&
+                         b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
         };
         const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Magenta), watch);
         QCOMPARE(boxes.size(), 1);

@@ -100,8 +100,8 @@ ColourValue colourOf(QWidget *widget)
         return label->BackColor();
     if (auto *shape = qobject_cast<Shape *>(widget))
         return shape->objectName() == QLatin1String("shpMescla") ? shape->FillColor()
-            : shape->backStyleOpaque()                         ? shape->BackColor()
-                                                               : kNoColour;
+               : shape->backStyleOpaque()                        ? shape->BackColor()
+                                                                 : kNoColour;
     return kNoColour;
 }
 

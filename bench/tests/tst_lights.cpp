@@ -100,8 +100,7 @@ private slots:
         QTest::newRow("BORRA TOT at start") << QList<int>{Clear} << false;
         QTest::newRow("BORRA TOT after R") << QList<int>{Red, Clear} << false;
         QTest::newRow("BORRA TOT after R V B") << QList<int>{Red, Green, Blue, Clear} << false;
-        QTest::newRow("BORRA TOT with white and two filters")
-            << QList<int>{White, Filter, Filter, Clear} << false;
+        QTest::newRow("BORRA TOT with white and two filters") << QList<int>{White, Filter, Filter, Clear} << false;
         // Cyan stops red: a filter's flags left behind would leave the ray black.
         QTest::newRow("a light after BORRA TOT") << QList<int>{White, Filter, Clear, Red} << true;
     }
@@ -115,7 +114,8 @@ private slots:
         for (int step : steps) {
             take(b, m, Step(step));
             QCOMPARE(w.state().llums, m.mask());
-            QCOMPARE(ui(w).cmdBlanca->Caption(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
+            QCOMPARE(ui(w).cmdBlanca->Caption(),
+                     m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
             for (const Light light : bench::kLights) {
                 QCOMPARE(ui(w).button(light)->isEnabled(), !m.white && !m.lit(light));
                 QCOMPARE(ui(w).offButton(light)->isVisible(), !m.white && m.lit(light));

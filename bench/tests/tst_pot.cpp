@@ -1,6 +1,6 @@
+#include "bench/rules.h"
 #include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
-#include "bench/rules.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
@@ -23,14 +23,18 @@ private slots:
         QTest::addColumn<QList<Pigment>>("portions");
         QTest::addColumn<QColor>("mixture");
         QTest::newRow("the first portion is the pigment") << QList<Pigment>{Pigment::Red} << QColor(255, 0, 0);
-        QTest::newRow("red, white: 127.5 goes to 128") << QList<Pigment>{Pigment::Red, Pigment::White} << QColor(255, 128, 128);
-        QTest::newRow("red, white, black") << QList<Pigment>{Pigment::Red, Pigment::White, Pigment::Black} << QColor(170, 85, 85);
+        QTest::newRow("red, white: 127.5 goes to 128")
+            << QList<Pigment>{Pigment::Red, Pigment::White} << QColor(255, 128, 128);
+        QTest::newRow("red, white, black")
+            << QList<Pigment>{Pigment::Red, Pigment::White, Pigment::Black} << QColor(170, 85, 85);
         QTest::newRow("white, black") << QList<Pigment>{Pigment::White, Pigment::Black} << QColor(128, 128, 128);
         QTest::newRow("yellow, blue") << QList<Pigment>{Pigment::Yellow, Pigment::Blue} << QColor(128, 128, 128);
         QTest::newRow("yellow, cyan") << QList<Pigment>{Pigment::Yellow, Pigment::Cyan} << QColor(128, 255, 128);
-        QTest::newRow("cyan, magenta, yellow") << QList<Pigment>{Pigment::Cyan, Pigment::Magenta, Pigment::Yellow} << QColor(170, 170, 170);
+        QTest::newRow("cyan, magenta, yellow")
+            << QList<Pigment>{Pigment::Cyan, Pigment::Magenta, Pigment::Yellow} << QColor(170, 170, 170);
         QTest::newRow("five reds, white: 42.5 goes to 42")
-            << QList<Pigment>{Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::White} << QColor(255, 42, 42);
+            << QList<Pigment>{Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::Red, Pigment::White}
+            << QColor(255, 42, 42);
         QTest::newRow("green") << QList<Pigment>{Pigment::Green} << QColor(0, 255, 0);
     }
     void mixingByWeightedAverage()

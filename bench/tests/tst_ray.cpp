@@ -1,6 +1,6 @@
+#include "bench/ray.h"
 #include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
-#include "bench/ray.h"
 
 #include <functional>
 #include <vector>
@@ -11,9 +11,8 @@ using bench::Pigment;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kRed(255, 0, 0), kGreen(0, 255, 0),
-    kBlue(0, 0, 255), kYellow(255, 255, 0);
-
+const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255),
+    kYellow(255, 255, 0);
 
 // A stretch of the ray, in window units, and the colour it must show.
 struct Probe {
@@ -35,6 +34,7 @@ void paintPaper(Bench &b, Pigment pigment)
 
 const std::vector<Situation> &situations()
 {
+    // clang-format off
     static const std::vector<Situation> all = {
         {"white light, straight",
          [](Bench &b) { b.white(); },
@@ -89,6 +89,7 @@ const std::vector<Situation> &situations()
           {6948, 5500, 6948, 5500, kRed}, {6452, 5500, 6452, 5500, kBlue},
           {12900, 3100, 12900, 3100, kRed}, {12900, 2900, 12900, 2900, kBlue}}},
     };
+    // clang-format on
     return all;
 }
 
@@ -111,7 +112,10 @@ private slots:
         for (const Probe &p : situations()[situation].probes)
             QVERIFY2(bench.middle(p.x1, p.y1, p.x2, p.y2) == p.colour,
                      qPrintable(QStringLiteral("(%1, %2)-(%3, %4): %5")
-                                    .arg(p.x1).arg(p.y1).arg(p.x2).arg(p.y2)
+                                    .arg(p.x1)
+                                    .arg(p.y1)
+                                    .arg(p.x2)
+                                    .arg(p.y2)
                                     .arg(bench.middle(p.x1, p.y1, p.x2, p.y2).name())));
     }
 

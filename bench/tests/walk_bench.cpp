@@ -4,5 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    return testsupport::walkMain(argc, argv, QStringLiteral("prismaria2"), [](std::uint64_t) { return newBenchWalk(); });
+    return testsupport::walkMain(argc, argv, QStringLiteral("prismaria2"),
+                                 [](std::uint64_t) { return newBenchWalk(); });
 }

@@ -1,5 +1,5 @@
-#include "bench/rules.h"
 #include "bench/layout.h"
+#include "bench/rules.h"
 #include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "exercises/layout.h"

@@ -62,10 +62,10 @@ private slots:
         QVERIFY(showActive(window));
         // Hidden controls, the label and the frame are passed over.
         const QStringList expected{
-            "cmdfiltre(0)", "cmdfiltre(1)", "cmdfiltre(2)", "cmdfiltre(3)", "cmdfiltre(4)", "cmdfiltre(5)",
-            "cmdFull", "cmdTinta(0)", "cmdTinta(1)", "cmdTinta(2)", "cmdTinta(3)", "cmdTinta(4)", "cmdTinta(5)",
-            "Picture1", "cmdAnalisi", "cmdLlum(0)", "cmdLlum(1)", "cmdLlum(2)", "cmdBlanca", "Picture2",
-            "cmdTorna", "VSllum", "cmdPinta", "cmdBuidaPot", "cmdTinta(6)", "cmdTinta(7)"};
+            "cmdfiltre(0)", "cmdfiltre(1)", "cmdfiltre(2)", "cmdfiltre(3)", "cmdfiltre(4)", "cmdfiltre(5)", "cmdFull",
+            "cmdTinta(0)",  "cmdTinta(1)",  "cmdTinta(2)",  "cmdTinta(3)",  "cmdTinta(4)",  "cmdTinta(5)",  "Picture1",
+            "cmdAnalisi",   "cmdLlum(0)",   "cmdLlum(1)",   "cmdLlum(2)",   "cmdBlanca",    "Picture2",     "cmdTorna",
+            "VSllum",       "cmdPinta",     "cmdBuidaPot",  "cmdTinta(6)",  "cmdTinta(7)"};
         QCOMPARE(tabChain(&window, ui(window).button(bench::Filter::Red)), expected);
     }
 
@@ -128,8 +128,10 @@ private slots:
         QTest::addColumn<char>("digit");
         QTest::addColumn<QString>("surface");
         QTest::addColumn<QString>("fourthWarning");
-        QTest::newRow("level 1 on the sample") << '1' << "mostra" << "només et queda un altre intent";
-        QTest::newRow("level 3 on the frame") << '3' << "Finestra" << "ja portes 4 intents";
+        QTest::newRow("level 1 on the sample") << '1' << "mostra"
+                                               << "només et queda un altre intent";
+        QTest::newRow("level 3 on the frame") << '3' << "Finestra"
+                                              << "ja portes 4 intents";
     }
     void levelAnsweredFromTheKeyboard()
     {
@@ -186,7 +188,8 @@ private slots:
         QVERIFY(showActive(window));
         testsupport::closingBoxes([&] { ui(window).mnuNivell1->trigger(); });
         QVERIFY(showActive(window));
-        for (QWidget *surface : {static_cast<QWidget *>(ui(window).Finestra), static_cast<QWidget *>(ui(window).mostra)}) {
+        for (QWidget *surface :
+             {static_cast<QWidget *>(ui(window).Finestra), static_cast<QWidget *>(ui(window).mostra)}) {
             ui(window).vermell->setFocus(Qt::TabFocusReason);
             const QImage without = surface->grab().toImage();
             surface->setFocus(Qt::TabFocusReason);

@@ -28,17 +28,11 @@ struct QuizControls {
           Label2(window.controls().at<toolkit::Label>("Label2")),
           Label1(window.controls().at<toolkit::Label>("Label1")),
           Timer1(window.findChild<toolkit::Timer *>(QStringLiteral("Timer1"))),
-          mnuExercicis(menu(window, "mnuExercicis")),
-          mnuNivell1(item(window, "mnuNivell1")),
-          mnuNivell2(item(window, "mnuNivell2")),
-          mnuNivell3(item(window, "mnuNivell3")),
-          mnuNivell4(item(window, "mnuNivell4")),
-          mnuDificultat(menu(window, "mnuDificultat")),
-          mnuBasic(item(window, "mnuBasic")),
-          mnuIniciacio(item(window, "mnuIniciacio")),
-          mnuFacil(item(window, "mnuFacil")),
-          mnuMig(item(window, "mnuMig")),
-          mnuDificil(item(window, "mnuDificil"))
+          mnuExercicis(menu(window, "mnuExercicis")), mnuNivell1(item(window, "mnuNivell1")),
+          mnuNivell2(item(window, "mnuNivell2")), mnuNivell3(item(window, "mnuNivell3")),
+          mnuNivell4(item(window, "mnuNivell4")), mnuDificultat(menu(window, "mnuDificultat")),
+          mnuBasic(item(window, "mnuBasic")), mnuIniciacio(item(window, "mnuIniciacio")),
+          mnuFacil(item(window, "mnuFacil")), mnuMig(item(window, "mnuMig")), mnuDificil(item(window, "mnuDificil"))
     {
     }
 

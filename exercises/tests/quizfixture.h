@@ -1,9 +1,9 @@
 #pragma once
 
 #include "exercises/tests/quizcontrols.h"
+#include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/parts.h"
-#include "exercises/window.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/qcolour.h"
@@ -11,11 +11,11 @@
 #include "toolkit/widgets/timer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QApplication>
 
 // The exercise window on screen, its targets drawn from known numbers, driven
 // the way a person drives it.
@@ -23,8 +23,7 @@ struct Quiz {
     toolkit::SequenceRandom *draws;
     exercises::Form1 window;
 
-    explicit Quiz(std::vector<float> sequence = {0.0f})
-        : window(makeRandom(sequence))
+    explicit Quiz(std::vector<float> sequence = {0.0f}) : window(makeRandom(sequence))
     {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

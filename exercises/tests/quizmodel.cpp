@@ -33,17 +33,20 @@ QString levelMessage(int level)
 {
     switch (level) {
     case 1:
-        return QStringLiteral("Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.Clica el "
-                              "quadre de mostra quan ja ho tinguis");
+        return QStringLiteral(
+            "Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.Clica el "
+            "quadre de mostra quan ja ho tinguis");
     case 2:
-        return QStringLiteral("Combina els colors del quadre extern per a obtenir els colors del quadre intern. Clica el "
-                              "quadre de mostra quan ja ho tinguis");
+        return QStringLiteral(
+            "Combina els colors del quadre extern per a obtenir els colors del quadre intern. Clica el "
+            "quadre de mostra quan ja ho tinguis");
     case 3:
         return QStringLiteral("Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs d'utlitzar "
                               "la memòria");
     default:
-        return QStringLiteral("Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI del quadre "
-                              "de mostra.Clica el quadre de mostra quan ja ho tinguis");
+        return QStringLiteral(
+            "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI del quadre "
+            "de mostra.Clica el quadre de mostra quan ja ho tinguis");
     }
 }
 
@@ -176,8 +179,8 @@ void QuizModel::score(bool complement)
     diferencia_ = int(std::nearbyint(sum));
     punts_ = kPerfect - diferencia_;
     scoreShown_ = true;
-    scoreText_ = (*punts_ < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(*punts_))
-        + QStringLiteral(" punts");
+    scoreText_ = (*punts_ < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(*punts_)) +
+                 QStringLiteral(" punts");
     scoreTyped_ = false;
 }
 

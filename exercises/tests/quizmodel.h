@@ -30,7 +30,11 @@ struct Setting {
     int arrowStep; // 0: the step is left as it was, and so are the bars
 };
 inline constexpr std::array<Setting, 5> kSettings{{
-    {"Basic", 2, 255}, {"Iniciació", 3, 128}, {"Fàcil", 4, 85}, {"Mitjana", 6, 51}, {"Difícil", 256, 0},
+    {"Basic", 2, 255},
+    {"Iniciació", 3, 128},
+    {"Fàcil", 4, 85},
+    {"Mitjana", 6, 51},
+    {"Difícil", 256, 0},
 }};
 inline constexpr int kStartSetting = 2; // "Fàcil"
 

@@ -1,10 +1,10 @@
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizwalk.h"
+#include "exercises/tests/quizcontrols.h"
 
+#include "exercises/window.h"
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
-#include "exercises/window.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
@@ -31,13 +31,13 @@ enum Kind { LevelMenu, SettingMenu, FrameClick, BarPart, BarDrag, BarKey, Type, 
 // Weights of what a person does next.
 constexpr int kClickWeight = 30, kBarWeight = 45, kLevelWeight = 4, kSettingWeight = 3, kTypeWeight = 5,
               kTickWeight = 8;
-constexpr int kSampleAim = 3; // a person aims at the sample more often than at the rest
+constexpr int kSampleAim = 3;           // a person aims at the sample more often than at the rest
 constexpr int kRefusedLevelWeight = 15; // refused, a person soon starts a level again
 
-constexpr std::array kBarKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+constexpr std::array kBarKeys{Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-constexpr std::array kBarParts{QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
-                               QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
+constexpr std::array kBarParts{QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage,
+                               QStyle::SC_ScrollBarAddPage};
 constexpr std::array<const char *, 3> kBarNames{"vermell", "Verd", "Blau"};
 constexpr std::array<const char *, 4> kHitNames{"the frame Finestra", "the sample mostra", "the frame marc1",
                                                 "the frame marc2"};
@@ -49,8 +49,6 @@ constexpr int kMaxTyped = 4;
 constexpr int kLongestScoreText = 200;
 constexpr char kTypedLetters[] = "abcxyz 019#-";
 constexpr int kDrawsPerTarget = 3;
-
-
 
 toolkit::ScrollBar *barOf(exercises::Form1 &w, int bar)
 {
@@ -64,7 +62,8 @@ QAction *levelItem(exercises::Form1 &w, int level)
 
 QAction *settingItem(exercises::Form1 &w, int setting)
 {
-    return std::array{ui(w).mnuBasic, ui(w).mnuIniciacio, ui(w).mnuFacil, ui(w).mnuMig, ui(w).mnuDificil}[std::size_t(setting)];
+    return std::array{ui(w).mnuBasic, ui(w).mnuIniciacio, ui(w).mnuFacil, ui(w).mnuMig,
+                      ui(w).mnuDificil}[std::size_t(setting)];
 }
 
 QString typedText(int textSeed)
@@ -129,7 +128,9 @@ void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
         for (std::size_t k = 0; k < shown.size(); ++k) {
             c.that("target", allowedComponent(m.passosOfTarget(), shown[k]), [&] {
                 return QStringLiteral("component %1 of the target, %2, is not one of the %3 values")
-                    .arg(k).arg(double(shown[k])).arg(m.passosOfTarget());
+                    .arg(k)
+                    .arg(double(shown[k]))
+                    .arg(m.passosOfTarget());
             });
             c.same("target", "a target component", shown[k], (*m.target())[k]);
         }
@@ -273,8 +274,8 @@ Action QuizWalk::choose(testsupport::WalkRandom &random)
 QString QuizWalk::describe(const Action &action) const
 {
     const QString way = action.value == 0 ? QStringLiteral("keyboard") : QStringLiteral("mouse");
-    const QString bar = action.target >= 0 && action.target < 3 ? QString::fromUtf8(kBarNames[std::size_t(action.target)])
-                                                                : QString();
+    const QString bar =
+        action.target >= 0 && action.target < 3 ? QString::fromUtf8(kBarNames[std::size_t(action.target)]) : QString();
     switch (action.kind) {
     case LevelMenu: return QStringLiteral("menu \"&Exercicis\" > \"Nivell&%1\" by %2").arg(action.target).arg(way);
     case SettingMenu:
@@ -283,7 +284,9 @@ QString QuizWalk::describe(const Action &action) const
     case FrameClick: {
         const QPoint at = unpack(action.value);
         return QStringLiteral("click at (%1, %2) of the client area, aimed at %3")
-            .arg(at.x()).arg(at.y()).arg(QString::fromUtf8(kHitNames[std::size_t(action.target)]));
+            .arg(at.x())
+            .arg(at.y())
+            .arg(QString::fromUtf8(kHitNames[std::size_t(action.target)]));
     }
     case BarPart:
         switch (action.value) {
@@ -307,7 +310,8 @@ QStringList QuizWalk::levelStarted(int level)
     const std::size_t drawn = random_->draws().size();
     if (drawn != drawsBefore_ + kDrawsPerTarget || random_->reseeds() != reseedsBefore_ + 1) {
         fault_ = QStringLiteral("level: the start drew %1 numbers and reseeded %2 times, not 3 and once")
-                     .arg(drawn - drawsBefore_).arg(random_->reseeds() - reseedsBefore_);
+                     .arg(drawn - drawsBefore_)
+                     .arg(random_->reseeds() - reseedsBefore_);
         return {};
     }
     const auto &draws = random_->draws();
@@ -333,8 +337,10 @@ QStringList QuizWalk::barMoved(const Action &action, int before)
         switch (action.value) {
         case Qt::Key_Home: after = 0; break;
         case Qt::Key_End: after = kBarMax; break;
-        case Qt::Key_Up: case Qt::Key_Left: after = before - step; break;
-        case Qt::Key_Down: case Qt::Key_Right: after = before + step; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: after = before - step; break;
+        case Qt::Key_Down:
+        case Qt::Key_Right: after = before + step; break;
         case Qt::Key_PageUp: after = before - kTroughStep; break;
         default: after = before + kTroughStep; break;
         }
@@ -342,12 +348,16 @@ QStringList QuizWalk::barMoved(const Action &action, int before)
         const int shown = bar->value();
         const bool across = bar->orientation() == Qt::Horizontal;
         const int drop = (across ? bar->width() : bar->height()) * action.value / 1000;
-        const bool fine = action.value < 0 ? shown == 0
-                        : action.value > 1000 ? shown == kBarMax
-                        : drop < gripAlong_ ? shown <= before : shown >= before;
+        const bool fine = action.value < 0      ? shown == 0
+                          : action.value > 1000 ? shown == kBarMax
+                          : drop < gripAlong_   ? shown <= before
+                                                : shown >= before;
         if (!fine && fault_.isEmpty())
             fault_ = QStringLiteral("bars: %1 dropped at %2/1000 went from %3 to %4")
-                         .arg(QString::fromUtf8(kBarNames[std::size_t(action.target)])).arg(action.value).arg(before).arg(shown);
+                         .arg(QString::fromUtf8(kBarNames[std::size_t(action.target)]))
+                         .arg(action.value)
+                         .arg(before)
+                         .arg(shown);
         after = shown;
     }
     model_.barChanged(Bar(action.target), std::clamp(after, 0, kBarMax));
@@ -373,7 +383,8 @@ QStringList QuizWalk::act(const Action &action)
     if (action.kind == LevelMenu)
         watch.whileOpen = [&](const testsupport::SeenBox &) {
             if ((ui(w).Timer1->clock().isActive() || !ui(w).mostra->isVisible()) && fault_.isEmpty())
-                fault_ = QStringLiteral("timer: while the level's message is open the timer runs or the sample is hidden");
+                fault_ =
+                    QStringLiteral("timer: while the level's message is open the timer runs or the sample is hidden");
         };
     const auto boxes = testsupport::closingBoxes(
         [&] {
@@ -419,9 +430,7 @@ QStringList QuizWalk::act(const Action &action)
                 break;
             }
             case Type: typeInto(action.value); break;
-            default:
-                QMetaObject::invokeMethod(&ui(w).Timer1->clock(), "timeout");
-                expected = model_.tick();
+            default: QMetaObject::invokeMethod(&ui(w).Timer1->clock(), "timeout"); expected = model_.tick();
             }
         },
         watch);
@@ -429,10 +438,12 @@ QStringList QuizWalk::act(const Action &action)
     for (const auto &box : boxes) {
         seen_ << box.text;
         ++boxesSeen_[box.text.simplified().section(QLatin1Char(' '), 0, kSummaryWords - 1)];
-        if ((box.title != QStringLiteral("tintquiz2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1)
-            && fault_.isEmpty())
+        if ((box.title != QStringLiteral("tintquiz2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1) &&
+            fault_.isEmpty())
             fault_ = QStringLiteral("message boxes: a box titled \"%1\", icon %2, %3 buttons")
-                         .arg(box.title).arg(int(box.icon)).arg(box.buttons.size());
+                         .arg(box.title)
+                         .arg(int(box.icon))
+                         .arg(box.buttons.size());
     }
     return expected;
 }

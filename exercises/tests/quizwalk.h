@@ -74,7 +74,7 @@ private:
     QStringList seen_;
     QMap<QString, int> boxesSeen_; // each message, by its first words
     QString fault_;
-    int gripAlong_ = 0; // where along its bar the dragged thumb was gripped
+    int gripAlong_ = 0;           // where along its bar the dragged thumb was gripped
     std::size_t drawsBefore_ = 0; // what the random source had handed out before a level start
     int reseedsBefore_ = 0;
 };

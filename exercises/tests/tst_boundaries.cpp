@@ -1,8 +1,8 @@
 // What a random walk does not reach: tens of thousands of clicks without a
 // level, and the window closed while a message box is open.
 #include "exercises/tests/quizcontrols.h"
-#include "toolkit/tests/support/person.h"
 #include "exercises/tests/quizfixture.h"
+#include "toolkit/tests/support/person.h"
 
 #include <QApplication>
 
@@ -65,14 +65,14 @@ private slots:
         for (int click = 1; click <= kClicks; ++click) {
             const auto boxes = testsupport::closingBoxes([&] { quiz.click(ui(quiz.window).Finestra, kFrameCorner); },
                                                          testsupport::BoxWatch{testsupport::kAtOnce, {}});
-            const QStringList expected = click == kWarnAt ? QStringList{kWarning}
-                                       : click > kAllowed ? QStringList{kRefusal}
-                                                          : QStringList{};
+            const QStringList expected = click == kWarnAt   ? QStringList{kWarning}
+                                         : click > kAllowed ? QStringList{kRefusal}
+                                                            : QStringList{};
             QStringList shown;
             for (const auto &box : boxes)
                 shown << box.text;
-            if (shown != expected || quiz.window.state().intents != std::min(click, kCap)
-                || (click > kAllowed && ui(quiz.window).txtpunts->text() != kSigns))
+            if (shown != expected || quiz.window.state().intents != std::min(click, kCap) ||
+                (click > kAllowed && ui(quiz.window).txtpunts->text() != kSigns))
                 QFAIL(qPrintable(QStringLiteral("click %1: boxes [%2], intents %3, score box \"%4\"")
                                      .arg(click)
                                      .arg(shown.join(QStringLiteral(" | ")))
@@ -99,8 +99,8 @@ private slots:
         auto *quiz = new Quiz;
         for (int click = 0; click < open.framesClickedFirst; ++click)
             testsupport::closingBoxes([&] { quiz->click(ui(quiz->window).Finestra, kFrameCorner); });
-        const std::optional<QString> seen =
-            testsupport::closeWindowWhileBoxIsOpen(quiz->window, [&] { open.opener(*quiz); }, kEndsWithin);
+        const std::optional<QString> seen = testsupport::closeWindowWhileBoxIsOpen(
+            quiz->window, [&] { open.opener(*quiz); }, kEndsWithin);
         QVERIFY(seen);
         QVERIFY2(seen->startsWith(open.text), qPrintable(*seen));
         QVERIFY(!quiz->window.isVisible());

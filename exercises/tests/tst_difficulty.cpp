@@ -3,10 +3,7 @@
 
 namespace {
 
-QAction *item(Quiz &quiz, const QString &name)
-{
-    return quiz.window.findChild<QAction *>(name);
-}
+QAction *item(Quiz &quiz, const QString &name) { return quiz.window.findChild<QAction *>(name); }
 
 QStringList checkedItems(Quiz &quiz)
 {

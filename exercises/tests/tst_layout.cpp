@@ -82,9 +82,9 @@ private slots:
         Quiz quiz;
         QWidget *client = quiz.window.centralWidget();
         const auto inWindow = [client](QWidget *w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QCOMPARE(inWindow(ui(quiz.window).marc1), QRect(108, 112, 257, 241));  // x 1620, y 1680 twips
-        QCOMPARE(inWindow(ui(quiz.window).marc2), QRect(149, 145, 169, 169));  // x 2235, y 2175
-        QCOMPARE(inWindow(ui(quiz.window).mostra), QRect(192, 192, 89, 81));   // x 2880, y 2880
+        QCOMPARE(inWindow(ui(quiz.window).marc1), QRect(108, 112, 257, 241)); // x 1620, y 1680 twips
+        QCOMPARE(inWindow(ui(quiz.window).marc2), QRect(149, 145, 169, 169)); // x 2235, y 2175
+        QCOMPARE(inWindow(ui(quiz.window).mostra), QRect(192, 192, 89, 81));  // x 2880, y 2880
         // Blau's label starts under the bar's last pixel column.
         QCOMPARE(ui(quiz.window).Label3->geometry().left(), ui(quiz.window).Blau->geometry().right());
     }
@@ -94,10 +94,10 @@ private slots:
         Quiz quiz({0.99f, 0.0f, 0.0f}); // target red
         quiz.level(ui(quiz.window).mnuNivell2);
         const QImage frame = ui(quiz.window).Finestra->grab().toImage();
-        QCOMPARE(frame.pixelColor(128 + 44, 160 + 40), QColor(255, 0, 0));   // mostra
-        QCOMPARE(frame.pixelColor(44 + 20, 80 + 20), QColor(0, 255, 255));   // marc1
+        QCOMPARE(frame.pixelColor(128 + 44, 160 + 40), QColor(255, 0, 0));       // mostra
+        QCOMPARE(frame.pixelColor(44 + 20, 80 + 20), QColor(0, 255, 255));       // marc1
         QCOMPARE(frame.pixelColor(44 + 41 + 5, 80 + 33 + 5), QColor(0, 0, 255)); // marc2
-        QCOMPARE(frame.pixelColor(10, 10), QColor(0, 0, 0));                 // the frame itself
+        QCOMPARE(frame.pixelColor(10, 10), QColor(0, 0, 0));                     // the frame itself
         ui(quiz.window).marc1->hide();
         QVERIFY(!ui(quiz.window).marc2->isVisible()); // hidden with its container
     }
@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(ui(quiz.window).Label3->size(), QSize(41, 17));
         const QObjectList order = quiz.window.centralWidget()->children();
         for (QWidget *label : {ui(quiz.window).Label1, ui(quiz.window).Label2, ui(quiz.window).Label3})
-            for (QWidget *other : {static_cast<QWidget *>(ui(quiz.window).Blau), static_cast<QWidget *>(ui(quiz.window).Finestra)})
+            for (QWidget *other :
+                 {static_cast<QWidget *>(ui(quiz.window).Blau), static_cast<QWidget *>(ui(quiz.window).Finestra)})
                 QVERIFY(order.indexOf(label) < order.indexOf(other));
     }
 

@@ -46,10 +46,9 @@ private slots:
         QTest::addColumn<bool>("complement");
         QTest::addColumn<QString>("shown");
         QTest::newRow("exact") << QList<float>{170, 85, 255} << QList<int>{170, 85, 255} << false << " 100 punts";
-        QTest::newRow("everything off") << QList<float>{0, 0, 0} << QList<int>{255, 255, 255} << false
-                                        << "-665 punts";
-        QTest::newRow("two halves round to even") << QList<float>{127.5f, 127.5f, 0} << QList<int>{128, 128, 0}
-                                                  << false << " 99 punts";
+        QTest::newRow("everything off") << QList<float>{0, 0, 0} << QList<int>{255, 255, 255} << false << "-665 punts";
+        QTest::newRow("two halves round to even")
+            << QList<float>{127.5f, 127.5f, 0} << QList<int>{128, 128, 0} << false << " 99 punts";
         QTest::newRow("complement") << QList<float>{255, 85, 0} << QList<int>{0, 170, 255} << true << " 100 punts";
     }
     void scores()

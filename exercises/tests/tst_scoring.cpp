@@ -28,13 +28,12 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("exact") << 1 << QList<int>{170, 85, 255} << QList<int>{170, 85, 255} << " 100 punts";
         QTest::newRow("85 off") << 1 << QList<int>{255, 0, 0} << QList<int>{170, 0, 0} << " 15 punts";
-        QTest::newRow("everything off: a minus sign") << 1 << QList<int>{0, 0, 0} << QList<int>{255, 255, 255}
-                                                      << "-665 punts";
+        QTest::newRow("everything off: a minus sign")
+            << 1 << QList<int>{0, 0, 0} << QList<int>{255, 255, 255} << "-665 punts";
         QTest::newRow("zero") << 2 << QList<int>{0, 0, 0} << QList<int>{100, 0, 0} << " 0 punts";
-        QTest::newRow("complement, matched") << 4 << QList<int>{255, 85, 0} << QList<int>{0, 170, 255}
-                                             << " 100 punts";
-        QTest::newRow("complement, answered with the target") << 4 << QList<int>{255, 85, 0}
-                                                              << QList<int>{255, 85, 0} << "-495 punts";
+        QTest::newRow("complement, matched") << 4 << QList<int>{255, 85, 0} << QList<int>{0, 170, 255} << " 100 punts";
+        QTest::newRow("complement, answered with the target")
+            << 4 << QList<int>{255, 85, 0} << QList<int>{255, 85, 0} << "-495 punts";
     }
     void scoreTable()
     {
@@ -43,7 +42,9 @@ private slots:
         QFETCH(QList<int>, answer);
         QFETCH(QString, shown);
         Quiz quiz(drawsFor(target[0], target[1], target[2]));
-        quiz.level(level == 1 ? ui(quiz.window).mnuNivell1 : level == 2 ? ui(quiz.window).mnuNivell2 : ui(quiz.window).mnuNivell4);
+        quiz.level(level == 1   ? ui(quiz.window).mnuNivell1
+                   : level == 2 ? ui(quiz.window).mnuNivell2
+                                : ui(quiz.window).mnuNivell4);
         quiz.setBars(answer[0], answer[1], answer[2]);
         QVERIFY(!ui(quiz.window).txtpunts->isVisible());
         QVERIFY(quiz.clickClosingBoxes(ui(quiz.window).mostra).isEmpty());
@@ -61,8 +62,8 @@ private slots:
         QTest::newRow("two halves, answered up") << QList<float>{0.5f, 0.5f, 0.0f} << QList<int>{128, 128, 0} << 1;
         QTest::newRow("two halves, answered down") << QList<float>{0.5f, 0.5f, 0.0f} << QList<int>{127, 127, 0} << 1;
         QTest::newRow("one half: 0.5 goes to 0") << QList<float>{0.5f, 0.0f, 0.0f} << QList<int>{128, 0, 0} << 0;
-        QTest::newRow("three halves: 1.5 goes to 2") << QList<float>{0.5f, 0.5f, 0.5f} << QList<int>{128, 127, 128}
-                                                     << 2;
+        QTest::newRow("three halves: 1.5 goes to 2")
+            << QList<float>{0.5f, 0.5f, 0.5f} << QList<int>{128, 127, 128} << 2;
     }
     void halvesRoundToEven()
     {
@@ -171,7 +172,9 @@ private slots:
         QStringList shownWhileOpen;
         testsupport::BoxWatch watch;
         watch.whileOpen = [&](const testsupport::SeenBox &) { shownWhileOpen << ui(quiz.window).txtpunts->text(); };
-        const auto answer = [&] { return testsupport::closingBoxes([&] { quiz.click(ui(quiz.window).mostra); }, watch); };
+        const auto answer = [&] {
+            return testsupport::closingBoxes([&] { quiz.click(ui(quiz.window).mostra); }, watch);
+        };
         QCOMPARE(answer().size(), 1);
         QCOMPARE(ui(quiz.window).txtpunts->text(), QStringLiteral(" 100 punts"));
         QCOMPARE(answer().size(), 0);
@@ -186,10 +189,11 @@ private slots:
     {
         Quiz quiz(drawsFor(255, 0, 0));
         quiz.level(ui(quiz.window).mnuNivell1);
-        for (QWidget *surface : {static_cast<QWidget *>(ui(quiz.window).mostra), static_cast<QWidget *>(ui(quiz.window).Finestra)}) {
+        for (QWidget *surface :
+             {static_cast<QWidget *>(ui(quiz.window).mostra), static_cast<QWidget *>(ui(quiz.window).Finestra)}) {
             const int before = quiz.window.state().intents;
-            const QPoint at = surface->mapTo(&quiz.window, surface == ui(quiz.window).Finestra ? QPoint(5, 5)
-                                                                                          : surface->rect().center());
+            const QPoint at = surface->mapTo(
+                &quiz.window, surface == ui(quiz.window).Finestra ? QPoint(5, 5) : surface->rect().center());
             QTest::mouseDClick(quiz.window.windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(int(quiz.window.state().intents), before + 1);
         }

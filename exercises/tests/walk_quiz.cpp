@@ -4,5 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    return testsupport::walkMain(argc, argv, QStringLiteral("tintquiz2"), [](std::uint64_t seed) { return newQuizWalk(seed); });
+    return testsupport::walkMain(argc, argv, QStringLiteral("tintquiz2"),
+                                 [](std::uint64_t seed) { return newQuizWalk(seed); });
 }

@@ -13,8 +13,8 @@ ColourValue RGB(int red, int green, int blue)
 {
     if (!isComponent(red) || !isComponent(green) || !isComponent(blue))
         raiseRunError(RunError::InvalidCall);
-    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green)
-        + 65536u * static_cast<ColourValue>(blue);
+    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green) +
+           65536u * static_cast<ColourValue>(blue);
 }
 
 } // namespace toolkit

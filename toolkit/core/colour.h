@@ -18,10 +18,7 @@ enum class SystemColour : std::uint8_t {
     ButtonText = 0x12,
 };
 
-constexpr ColourValue systemColour(SystemColour entry)
-{
-    return kSystemColourFlag | static_cast<ColourValue>(entry);
-}
+constexpr ColourValue systemColour(SystemColour entry) { return kSystemColourFlag | static_cast<ColourValue>(entry); }
 
 constexpr ColourValue kBlack = 0x000000;
 constexpr ColourValue kWhite = 0xFFFFFF;

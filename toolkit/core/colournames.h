@@ -8,6 +8,7 @@ namespace toolkit {
 // white and three greys, and the colours whose components are each none,
 // half or full (the primaries, the secondaries and what lies between them),
 // with brown.
+// clang-format off
 enum class ColourName {
     Black, White, Grey, DarkGrey, LightGrey,
     Red, Green, Blue, Yellow, Cyan, Magenta,
@@ -16,6 +17,7 @@ enum class ColourName {
     Pink, LightGreen, LightBlue, LightYellow, Lilac, LightCyan,
     Brown,
 };
+// clang-format on
 
 // The word whose colour lies nearest (straight-line distance between the
 // components) to the given one; on a tie the earlier word in the list above.

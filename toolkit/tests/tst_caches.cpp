@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmapCache>
-#include <QScreen>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -34,7 +34,11 @@ constexpr char kLongCaption[] = "Anàlisi de la llum";
 // The controls that keep what they paint, each put alone on a window whose
 // surface shows two lines. "surface" names that window's own surface.
 constexpr ControlRow kControls[] = {
-    {.name = "captioned", .kind = Kind::Button, .place = {10, 10, 60, 30}, .caption = kLongCaption, .back = kWhite,
+    {.name = "captioned",
+     .kind = Kind::Button,
+     .place = {10, 10, 60, 30},
+     .caption = kLongCaption,
+     .back = kWhite,
      .style = Graphical},
     {.name = "pictured", .kind = Kind::Button, .place = {10, 10, 40, 40}, .picture = kStripes, .style = Graphical},
     {.name = "standard", .kind = Kind::Button, .place = {10, 10, 60, 30}, .caption = kLongCaption},
@@ -114,9 +118,7 @@ void make(Change change, Scene &scene)
 {
     QWidget &subject = *scene.subject;
     switch (change) {
-    case Change::Palette:
-        QApplication::setPalette(sandyScheme());
-        break;
+    case Change::Palette: QApplication::setPalette(sandyScheme()); break;
     case Change::Style:
         if (!dynamic_cast<SchemedStyle *>(QApplication::style()))
             QApplication::setStyle(new SchemedStyle);
@@ -133,9 +135,7 @@ void make(Change change, Scene &scene)
         else if (auto *label = qobject_cast<Label *>(&subject))
             label->setCaption(QStringLiteral("Groc"));
         break;
-    case Change::Size:
-        subject.resize(subject.size() * 3 / 2);
-        break;
+    case Change::Size: subject.resize(subject.size() * 3 / 2); break;
     case Change::Ratio: // the window is moved to the other screen
         scene.client.move(screen(u"dense")->geometry().topLeft() + kCorner);
         break;

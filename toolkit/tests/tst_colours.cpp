@@ -13,7 +13,10 @@ using namespace toolkit;
 class TestColours : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setRunErrorHandler([](RunError) { throw std::runtime_error("run-time error"); }); }
+    void init()
+    {
+        setRunErrorHandler([](RunError) { throw std::runtime_error("run-time error"); });
+    }
     void cleanup() { setRunErrorHandler(nullptr); }
 
     void rgbPacksRedLow_data()
@@ -78,19 +81,32 @@ private slots:
         QTest::addColumn<QList<int>>("rgb");
         QTest::addColumn<QString>("masculine");
         QTest::addColumn<QString>("feminine");
-        QTest::newRow("black") << QList<int>{0, 0, 0} << "negre" << "negra";
-        QTest::newRow("yellow") << QList<int>{255, 255, 0} << "groc" << "groga";
-        QTest::newRow("blue") << QList<int>{0, 0, 255} << "blau" << "blava";
-        QTest::newRow("red and white") << QList<int>{255, 128, 128} << "rosa" << "rosa";
-        QTest::newRow("red and black") << QList<int>{128, 0, 0} << "granat" << "granat";
-        QTest::newRow("red and yellow") << QList<int>{255, 128, 0} << "taronja" << "taronja";
-        QTest::newRow("red and blue") << QList<int>{128, 0, 128} << "morat" << "morada";
-        QTest::newRow("green and black") << QList<int>{0, 128, 0} << "verd fosc" << "verda fosca";
-        QTest::newRow("two reds, a yellow, three blacks") << QList<int>{128, 43, 0} << "marró" << "marró";
-        QTest::newRow("half of each") << QList<int>{128, 128, 128} << "gris" << "grisa";
-        QTest::newRow("pale grey") << QList<int>{200, 200, 200} << "gris clar" << "grisa clara";
-        QTest::newRow("almost white") << QList<int>{240, 240, 240} << "blanc" << "blanca";
-        QTest::newRow("a tie goes to the earlier word") << QList<int>{96, 96, 96} << "gris" << "grisa";
+        QTest::newRow("black") << QList<int>{0, 0, 0} << "negre"
+                               << "negra";
+        QTest::newRow("yellow") << QList<int>{255, 255, 0} << "groc"
+                                << "groga";
+        QTest::newRow("blue") << QList<int>{0, 0, 255} << "blau"
+                              << "blava";
+        QTest::newRow("red and white") << QList<int>{255, 128, 128} << "rosa"
+                                       << "rosa";
+        QTest::newRow("red and black") << QList<int>{128, 0, 0} << "granat"
+                                       << "granat";
+        QTest::newRow("red and yellow") << QList<int>{255, 128, 0} << "taronja"
+                                        << "taronja";
+        QTest::newRow("red and blue") << QList<int>{128, 0, 128} << "morat"
+                                      << "morada";
+        QTest::newRow("green and black") << QList<int>{0, 128, 0} << "verd fosc"
+                                         << "verda fosca";
+        QTest::newRow("two reds, a yellow, three blacks") << QList<int>{128, 43, 0} << "marró"
+                                                          << "marró";
+        QTest::newRow("half of each") << QList<int>{128, 128, 128} << "gris"
+                                      << "grisa";
+        QTest::newRow("pale grey") << QList<int>{200, 200, 200} << "gris clar"
+                                   << "grisa clara";
+        QTest::newRow("almost white") << QList<int>{240, 240, 240} << "blanc"
+                                      << "blanca";
+        QTest::newRow("a tie goes to the earlier word") << QList<int>{96, 96, 96} << "gris"
+                                                        << "grisa";
     }
     void coloursHaveTheirNearestWord()
     {

@@ -33,13 +33,25 @@ QRect ink(const QImage &face)
 
 // A nested window of the kind the exercises use, in units of 10 to a pixel.
 constexpr ControlRow kNested[] = {
-    {.name = "front", .kind = Kind::PictureBox, .container = "outer", .place = {100, 100, 100, 100},
-     .back = kRed, .style = FlatBorder},
+    {.name = "front",
+     .kind = Kind::PictureBox,
+     .container = "outer",
+     .place = {100, 100, 100, 100},
+     .back = kRed,
+     .style = FlatBorder},
     {.name = "outer", .kind = Kind::Frame, .place = {100, 100, 600, 600}, .back = kBlack},
-    {.name = "middle", .kind = Kind::PictureBox, .container = "outer", .place = {50, 50, 400, 400},
-     .back = kGreen, .style = FlatBorder},
-    {.name = "inner", .kind = Kind::PictureBox, .container = "middle", .place = {40, 40, 200, 200},
-     .back = kBlue, .style = FlatBorder},
+    {.name = "middle",
+     .kind = Kind::PictureBox,
+     .container = "outer",
+     .place = {50, 50, 400, 400},
+     .back = kGreen,
+     .style = FlatBorder},
+    {.name = "inner",
+     .kind = Kind::PictureBox,
+     .container = "middle",
+     .place = {40, 40, 200, 200},
+     .back = kBlue,
+     .style = FlatBorder},
     {.name = "note", .kind = Kind::Label, .place = {0, 0, 300, 300}, .caption = "x", .back = kWhite},
 };
 

@@ -12,7 +12,10 @@ using namespace toolkit;
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setRunErrorHandler([](RunError error) { throw std::runtime_error(std::to_string(int(error))); }); }
+    void init()
+    {
+        setRunErrorHandler([](RunError error) { throw std::runtime_error(std::to_string(int(error))); });
+    }
     void cleanup() { setRunErrorHandler(nullptr); }
 
     void halvesGoToEven_data()

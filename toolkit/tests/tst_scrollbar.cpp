@@ -30,8 +30,7 @@ public:
     void turnWheel(int eighthsOfADegree, bool inverted = false)
     {
         const QPointF at = rect().center();
-        const QPoint turned = orientation() == Qt::Vertical ? QPoint(0, eighthsOfADegree)
-                                                            : QPoint(eighthsOfADegree, 0);
+        const QPoint turned = orientation() == Qt::Vertical ? QPoint(0, eighthsOfADegree) : QPoint(eighthsOfADegree, 0);
         QWheelEvent event(at, mapToGlobal(at), QPoint(), turned, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                           inverted);
         QApplication::sendEvent(this, &event);
@@ -76,10 +75,14 @@ private slots:
         for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
             const char *name = orientation == Qt::Horizontal ? "horizontal" : "vertical";
             QTest::addRow("%s raising arrow", name) << int(orientation) << int(QStyle::SC_ScrollBarAddLine) << 0 << 85;
-            QTest::addRow("%s lowering arrow", name) << int(orientation) << int(QStyle::SC_ScrollBarSubLine) << 170 << 85;
-            QTest::addRow("%s trough after thumb", name) << int(orientation) << int(QStyle::SC_ScrollBarAddPage) << 0 << 85;
-            QTest::addRow("%s trough before thumb", name) << int(orientation) << int(QStyle::SC_ScrollBarSubPage) << 255 << 170;
-            QTest::addRow("%s arrow at the end", name) << int(orientation) << int(QStyle::SC_ScrollBarAddLine) << 200 << 255;
+            QTest::addRow("%s lowering arrow", name)
+                << int(orientation) << int(QStyle::SC_ScrollBarSubLine) << 170 << 85;
+            QTest::addRow("%s trough after thumb", name)
+                << int(orientation) << int(QStyle::SC_ScrollBarAddPage) << 0 << 85;
+            QTest::addRow("%s trough before thumb", name)
+                << int(orientation) << int(QStyle::SC_ScrollBarSubPage) << 255 << 170;
+            QTest::addRow("%s arrow at the end", name)
+                << int(orientation) << int(QStyle::SC_ScrollBarAddLine) << 200 << 255;
         }
     }
     void arrowsAndTroughStep()
@@ -186,13 +189,11 @@ private slots:
             const int o = int(orientation);
             QTest::addRow("%s towards the user", name) << o << QList<int>{-120} << false << 102 << QList<int>{153};
             QTest::addRow("%s away from the user", name) << o << QList<int>{120} << false << 102 << QList<int>{51};
-            QTest::addRow("%s two notches at once", name) << o << QList<int>{-240} << false << 0
-                                                         << QList<int>{51, 102};
-            QTest::addRow("%s quarter notches add up", name) << o << QList<int>{-30, -30, -30, -30, -30} << false
-                                                            << 0 << QList<int>{51};
+            QTest::addRow("%s two notches at once", name) << o << QList<int>{-240} << false << 0 << QList<int>{51, 102};
+            QTest::addRow("%s quarter notches add up", name)
+                << o << QList<int>{-30, -30, -30, -30, -30} << false << 0 << QList<int>{51};
             QTest::addRow("%s at the end", name) << o << QList<int>{-120} << false << 255 << QList<int>{};
-            QTest::addRow("%s swapped by the system", name) << o << QList<int>{-120} << true << 102
-                                                           << QList<int>{51};
+            QTest::addRow("%s swapped by the system", name) << o << QList<int>{-120} << true << 102 << QList<int>{51};
         }
     }
     void wheelNotchIsOneArrowStep()

@@ -18,10 +18,7 @@ bool standIn = false; // a test stands in for a screen reader
 class Describer : public QObject {
     Q_OBJECT
 public:
-    Describer(QWidget *control, std::function<QString()> describe)
-        : QObject(control), describe_(std::move(describe))
-    {
-    }
+    Describer(QWidget *control, std::function<QString()> describe) : QObject(control), describe_(std::move(describe)) {}
     QString describe() const { return describe_(); }
 
 private:
@@ -110,10 +107,7 @@ bool screenReaderListens() { return standIn || QAccessible::isActive(); }
 
 void standInForScreenReader(bool standing) { standIn = standing; }
 
-void describeBy(QWidget *control, std::function<QString()> describe)
-{
-    new Describer(control, std::move(describe));
-}
+void describeBy(QWidget *control, std::function<QString()> describe) { new Describer(control, std::move(describe)); }
 
 void descriptionChanged(QWidget *control)
 {

@@ -23,15 +23,13 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft, const
 void drawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
     drawEdge(painter, rect, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
-    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Midlight),
-             palette.color(QPalette::Dark));
+    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Midlight), palette.color(QPalette::Dark));
 }
 
 void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
     drawEdge(painter, rect, palette.color(QPalette::Dark), palette.color(QPalette::Light));
-    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
-             palette.color(QPalette::Midlight));
+    drawEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
 }
 
 void drawFlatEdge(QPainter &painter, const QRect &rect, const QColor &colour)

@@ -12,9 +12,9 @@
 namespace toolkit {
 namespace {
 
-constexpr int kEdge = 2;           // width of the raised edge
-constexpr int kFocusInset = 3;     // the focus mark sits inside the edge
-constexpr int kCaptionMargin = 2;  // room between the edge and a wrapped caption
+constexpr int kEdge = 2;                // width of the raised edge
+constexpr int kFocusInset = 3;          // the focus mark sits inside the edge
+constexpr int kCaptionMargin = 2;       // room between the edge and a wrapped caption
 constexpr qreal kSmallestCaption = 5.0; // points
 constexpr qreal kCaptionShrinkStep = 0.5;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
@@ -34,16 +34,13 @@ QHash<QString, QFont> &fittedFonts()
 
 QString fitKey(const QString &caption, const QFont &font, const QRect &area)
 {
-    return caption + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(area.width())
-        + QLatin1Char('x') + QString::number(area.height());
+    return caption + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(area.width()) +
+           QLatin1Char('x') + QString::number(area.height());
 }
 
 } // namespace
 
-Button::Button(QWidget *parent) : QAbstractButton(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
+Button::Button(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 // The face covers the whole button, so nothing beneath it is painted first.
 // The style clears this when it polishes a button, so it is set after.
@@ -66,7 +63,7 @@ void Button::changeEvent(QEvent *event)
 {
     fitted_ = false; // a new caption or font
     if (event->type() != QEvent::EnabledChange)
-        lookKey_.clear(); // a new font, palette or style
+        lookKey_.clear();                     // a new font, palette or style
     if (event->type() == QEvent::StyleChange) // a new style has polished the button again
         setAttribute(Qt::WA_OpaquePaintEvent);
     QAbstractButton::changeEvent(event);
@@ -177,8 +174,8 @@ void Button::paintFace(QPainter &painter) const
     if (!picture_.isEmpty()) {
         const QPixmap pixmap = renderPicture(picture_, devicePixelRatioF());
         const QSize size = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
-        const QRect place((area.width() - size.width()) / 2, (area.height() - size.height()) / 2,
-                          size.width(), size.height());
+        const QRect place((area.width() - size.width()) / 2, (area.height() - size.height()) / 2, size.width(),
+                          size.height());
         painter.drawPixmap(place.translated(shift), pixmap);
     }
     if (!Caption().isEmpty()) {

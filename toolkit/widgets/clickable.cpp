@@ -46,8 +46,7 @@ void Clickable::mouseDoubleClickEvent(QMouseEvent *event)
 void Clickable::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool clicked =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (clicked)
         click();

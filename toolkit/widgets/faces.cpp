@@ -12,7 +12,8 @@ QString faceKey(QStringView kind, std::initializer_list<quint64> numbers, std::i
 {
     const QChar end(0);
     QString key = kind.toString() + end;
-    key.append(reinterpret_cast<const QChar *>(numbers.begin()), qsizetype(numbers.size() * sizeof(quint64) / sizeof(QChar)));
+    key.append(reinterpret_cast<const QChar *>(numbers.begin()),
+               qsizetype(numbers.size() * sizeof(quint64) / sizeof(QChar)));
     for (const QStringView text : texts)
         key.append(text).append(end);
     return key;

@@ -51,8 +51,7 @@ void Frame::paintEvent(QPaintEvent *)
     const QRect edge = caption_.isEmpty() ? rect() : rect().adjusted(0, metrics.height() / 2, 0, 0);
     drawFlatEdge(painter, edge, fore);
     if (hasFocus())
-        drawFocusMark(painter, edge.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
-                      focusMarkOn(back));
+        drawFocusMark(painter, edge.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset), focusMarkOn(back));
     if (caption_.isEmpty())
         return;
     const QRect captionArea(kCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding,

@@ -74,8 +74,8 @@ void Label::fitToText()
 QString Label::faceKey() const
 {
     return toolkit::faceKey(u"toolkit::Label",
-                            {quint64(width()), quint64(height()), ratioBits(devicePixelRatioF()),
-                             quint64(backColour_), quint64(foreColour_), quint64(int(alignment_)), quint64(sunken_),
+                            {quint64(width()), quint64(height()), ratioBits(devicePixelRatioF()), quint64(backColour_),
+                             quint64(foreColour_), quint64(int(alignment_)), quint64(sunken_),
                              quint64(palette().cacheKey())},
                             {caption_, font().key()});
 }

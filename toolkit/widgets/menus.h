@@ -11,9 +11,9 @@ namespace toolkit {
 // item of a menu.
 struct MenuRow {
     const char *name;
-    const char *caption;           // "&" marks the access key
-    const char *menu = nullptr;    // the menu it is an item of; on the bar when null
-    bool opens = false;            // a title that opens a menu of its own
+    const char *caption;        // "&" marks the access key
+    const char *menu = nullptr; // the menu it is an item of; on the bar when null
+    bool opens = false;         // a title that opens a menu of its own
     bool checkable = false;
     bool checked = false;
 };

@@ -29,8 +29,7 @@ QColor toQColor(ColourValue value, const QPalette &palette)
 {
     if (value & kSystemColourFlag)
         return palette.color(QPalette::Active, roleOf(value & ~kSystemColourFlag));
-    return QColor(int(value & kComponentMask), int((value >> 8) & kComponentMask),
-                  int((value >> 16) & kComponentMask));
+    return QColor(int(value & kComponentMask), int((value >> 8) & kComponentMask), int((value >> 16) & kComponentMask));
 }
 
 ColourValue fromQColor(const QColor &colour)

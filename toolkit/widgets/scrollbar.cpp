@@ -12,9 +12,9 @@
 namespace toolkit {
 namespace {
 
-constexpr int kArrowPerRows = 3;  // an arrow has one row for each three pixels of its button
-constexpr int kFocusInset = 2;    // the focus mark sits inside the thumb's edge
-constexpr int kNotch = 120;       // one notch of a mouse wheel, in eighths of a degree
+constexpr int kArrowPerRows = 3; // an arrow has one row for each three pixels of its button
+constexpr int kFocusInset = 2;   // the focus mark sits inside the thumb's edge
+constexpr int kNotch = 120;      // one notch of a mouse wheel, in eighths of a degree
 
 bool isPressed(const QStyleOptionSlider &option, QStyle::SubControl control)
 {
@@ -27,8 +27,7 @@ QColor troughColour(const QPalette &palette)
 {
     const QColor face = palette.color(QPalette::Button);
     const QColor shade = palette.color(QPalette::Midlight);
-    return QColor((face.red() + shade.red()) / 2, (face.green() + shade.green()) / 2,
-                  (face.blue() + shade.blue()) / 2);
+    return QColor((face.red() + shade.red()) / 2, (face.green() + shade.green()) / 2, (face.blue() + shade.blue()) / 2);
 }
 
 } // namespace
@@ -122,8 +121,8 @@ void ScrollBar::paintArrow(QPainter &painter, const QStyleOptionSlider &option, 
     const QColor ink = colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const int rows = std::max(1, std::min(button.width(), button.height()) / kArrowPerRows);
     const QPoint middle = button.center() + (pressed ? QPoint(1, 1) : QPoint());
-    const QRect other = part(option, arrow == QStyle::SC_ScrollBarAddLine ? QStyle::SC_ScrollBarSubLine
-                                                                          : QStyle::SC_ScrollBarAddLine);
+    const QRect other =
+        part(option, arrow == QStyle::SC_ScrollBarAddLine ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
     const bool vertical = orientation() == Qt::Vertical;
     const bool forward = vertical ? button.top() > other.top() : button.left() > other.left();
     // Row 0 is the tip, ahead of the middle; each row behind it is two

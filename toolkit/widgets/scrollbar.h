@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
-#include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/surface.h"
+#include "toolkit/widgets/qcolour.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -73,9 +73,8 @@ void KeptSurface::updateUncovered(QRegion region)
     const auto subtractCovering = [&](const QObjectList &controls, const QPoint &offset) {
         for (QObject *child : controls) {
             const auto *control = qobject_cast<QWidget *>(child);
-            if (control && control != this && control->isVisible()
-                && control->testAttribute(Qt::WA_OpaquePaintEvent)
-                && control->geometry().translated(offset).intersects(bounds))
+            if (control && control != this && control->isVisible() && control->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                control->geometry().translated(offset).intersects(bounds))
                 region -= control->geometry().translated(offset);
         }
     };
@@ -93,8 +92,8 @@ void KeptSurface::updateUncovered(QRegion region)
 void KeptSurface::Cls()
 {
     const bool allInBack = linesKept_ && std::all_of(lines_.begin(), lines_.end(), [this](const DrawnLine &line) {
-        return line.colour == backColour_;
-    });
+                               return line.colour == backColour_;
+                           });
     if (drawn_.isEmpty() || allInBack) {
         drawn_ = QRect();
         forgetLines();
@@ -127,8 +126,7 @@ void KeptSurface::Line(float x1, float y1, float x2, float y2, ColourValue colou
     const QPointF from = QPointF(scale_.toPixels(x1, y1)) + kPixelCentre;
     const QPointF to = QPointF(scale_.toPixels(x2, y2)) + kPixelCentre;
     const int reach = drawWidth_ / 2 + 1;
-    const QRect covered =
-        QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    const QRect covered = QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
     const QPen pen(toQColor(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     onImage([&](QPainter &painter) {
         painter.setPen(pen);
@@ -207,8 +205,9 @@ void KeptSurface::paintEvent(QPaintEvent *event)
             painter.fillRect(rect, back);
             continue;
         }
-        painter.drawImage(rect, image_, QRectF(QPointF(rect.topLeft()) * image_.devicePixelRatio(),
-                                               QSizeF(rect.size()) * image_.devicePixelRatio()));
+        painter.drawImage(rect, image_,
+                          QRectF(QPointF(rect.topLeft()) * image_.devicePixelRatio(),
+                                 QSizeF(rect.size()) * image_.devicePixelRatio()));
     }
 }
 
@@ -228,8 +227,8 @@ void KeptSurface::fitImage(Making making)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize needed(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
-    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.width() >= needed.width()
-        && image_.height() >= needed.height())
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.width() >= needed.width() &&
+        image_.height() >= needed.height())
         return;
 
     // Rescaled lines no longer lie where they were drawn: a clear fills.

@@ -76,12 +76,12 @@ private:
     ColourValue backColour_ = kBlack;
     int drawWidth_ = 1;
     QImage image_;
-    QRect drawn_; // what the lines since the last clear cover, in pixels
+    QRect drawn_;                  // what the lines since the last clear cover, in pixels
     std::vector<DrawnLine> lines_; // the lines since the last clear, while they are all kept
     bool linesKept_ = true;        // false: a clear fills drawn_ instead
     bool batching_ = false;
     std::optional<QPainter> batchPainter_; // made for the batch's first line
-    QRegion batchCovered_; // what the batch's lines cover, repainted when it ends
+    QRegion batchCovered_;                 // what the batch's lines cover, repainted when it ends
 };
 
 // A window's client area that draws: the kept surface lies at its bottom

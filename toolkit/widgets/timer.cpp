@@ -2,10 +2,7 @@
 
 namespace toolkit {
 
-Timer::Timer(QObject *parent) : QObject(parent)
-{
-    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
-}
+Timer::Timer(QObject *parent) : QObject(parent) { connect(&timer_, &QTimer::timeout, this, &Timer::Tick); }
 
 void Timer::setInterval(int milliseconds)
 {

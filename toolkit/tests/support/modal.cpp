@@ -75,8 +75,7 @@ bool endsWithin(int milliseconds)
     return QApplication::exec() == 0 && !timedOut;
 }
 
-std::optional<QString> closeWindowWhileBoxIsOpen(QWidget &window, const std::function<void()> &opener,
-                                                 int milliseconds)
+std::optional<QString> closeWindowWhileBoxIsOpen(QWidget &window, const std::function<void()> &opener, int milliseconds)
 {
     QString seen;
     QTimer watch;

@@ -14,8 +14,8 @@
 namespace testsupport {
 namespace {
 
-constexpr int kGrid = 6;          // points a side when looking for a free point
-constexpr int kMenuSpins = 200;   // event loop rounds a menu may take to open
+constexpr int kGrid = 6;        // points a side when looking for a free point
+constexpr int kMenuSpins = 200; // event loop rounds a menu may take to open
 constexpr int kPermille = 1000;
 
 bool reaches(QMainWindow &window, QWidget *control, QPoint local)
@@ -128,10 +128,7 @@ QPoint dropPoint(QMainWindow &window, QScrollBar *bar, int permille)
 
 void press(QMainWindow &window, QPoint at) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at); }
 void moveTo(QMainWindow &window, QPoint at) { QTest::mouseMove(window.windowHandle(), at); }
-void release(QMainWindow &window, QPoint at)
-{
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
-}
+void release(QMainWindow &window, QPoint at) { QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at); }
 
 void keyOn(QScrollBar *bar, int key)
 {

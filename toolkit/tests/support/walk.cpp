@@ -150,15 +150,13 @@ std::unique_ptr<WalkFailure> walk(const ProgramFactory &make, std::uint64_t seed
     return nullptr;
 }
 
-
 QString report(const QString &programName, const WalkedProgram &describer, const WalkFailure &failure)
 {
     QString text;
     QTextStream out(&text);
-    out << "FAIL: " << programName << " walk, seed " << failure.seed << ", after action " << failure.failedAt
-        << "\n  " << failure.fault << "\n"
-        << "Shortest action list found that fails the same way (" << failure.shortest.size()
-        << " actions):\n";
+    out << "FAIL: " << programName << " walk, seed " << failure.seed << ", after action " << failure.failedAt << "\n  "
+        << failure.fault << "\n"
+        << "Shortest action list found that fails the same way (" << failure.shortest.size() << " actions):\n";
     for (std::size_t at = 0; at < failure.shortest.size(); ++at)
         out << QStringLiteral("  %1. ").arg(at + 1, 4) << describer.describe(failure.shortest[at]) << "\n";
     out << "  then: " << failure.shortestFault << "\n"
@@ -190,8 +188,8 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
             actions = qEnvironmentVariableIntValue("WALK_ACTIONS");
     }
     const int shrinkSeconds = qEnvironmentVariableIsEmpty("WALK_SHRINK_SECONDS")
-        ? kDefaultShrinkSeconds
-        : qEnvironmentVariableIntValue("WALK_SHRINK_SECONDS");
+                                  ? kDefaultShrinkSeconds
+                                  : qEnvironmentVariableIntValue("WALK_SHRINK_SECONDS");
 
     QElapsedTimer clock;
     clock.start();
@@ -206,7 +204,10 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
             print(report(programName, *make(seed), *failure));
         } else {
             print(QStringLiteral("%1 walk, seed %2: %3 actions, every check held; %4")
-                      .arg(programName).arg(seed).arg(actions).arg(summary));
+                      .arg(programName)
+                      .arg(seed)
+                      .arg(actions)
+                      .arg(summary));
         }
     }
     print(QStringLiteral("%1 walk: %2 actions walked over %3 seeds in %4 s, %5 failed")

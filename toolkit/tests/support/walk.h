@@ -54,8 +54,8 @@ struct WalkFailure {
 // Walks `actions` actions from the seed; returns the failure, if any, with
 // the shortest action list that reproduces it (shrinking stops after
 // `shrinkSeconds`, keeping the shortest list found by then).
-std::unique_ptr<WalkFailure> walk(const ProgramFactory &program, std::uint64_t seed, int actions,
-                                  int shrinkSeconds, QString *summary = nullptr);
+std::unique_ptr<WalkFailure> walk(const ProgramFactory &program, std::uint64_t seed, int actions, int shrinkSeconds,
+                                  QString *summary = nullptr);
 
 // The failure as a person reads it: seed, fault, and the numbered actions.
 QString report(const QString &programName, const WalkedProgram &describer, const WalkFailure &failure);
