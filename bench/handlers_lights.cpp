@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/rules.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"

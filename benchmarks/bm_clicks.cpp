@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to screen: a real click on a control, through the window, until the
 // window has repainted what changed, against a click on a plain push button
 // that does nothing. Whatever puts the window back for the next click is

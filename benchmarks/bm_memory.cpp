@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory: each program's peak resident memory at rest after start-up against
 // the bare window of its size, and after many random actions against after
 // few. Every reading is taken in a fresh process (see memory.h), which also

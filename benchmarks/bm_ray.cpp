@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ray drawing: the bench's dibuixaraig in its four variants, with white light
 // and three filters, on the designed client area and maximised on a
 // 3840 x 2160 screen, against bare QPainter drawing the same segments into an

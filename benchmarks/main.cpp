@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks of both programs, each next to the floor of what bare Qt
 // costs for the same work, measured in the same run; a table of ratios and
 // budgets follows the usual output. Run on Qt's offscreen platform.

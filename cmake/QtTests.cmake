@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add_qt_test(<name> SOURCES <file>... [LIBS <target>...])
 #
 # A QTest executable registered with ctest. Every test runs headless on Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/window.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/widgets/picturebox.h"

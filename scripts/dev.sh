@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian or Ubuntu machine for the project, builds it, and then
 # starts the bench (`run`) or runs every check (`test`): the tests, the
 # benchmarks once briefly, the tests again built with sanitizers, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each program under valgrind's memcheck on Qt's offscreen platform:
 # from start through a few hundred actions of a person (checked against the
 # program's model as they go) to "&Sortir" (prismaria2) or the close box

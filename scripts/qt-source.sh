@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034 # variables for the scripts that source this
 # Sourced by the scripts that build Qt for another target (scripts/windows.sh,
 # and later the browser build): where Qt's sources come from and where a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both programs for the browser (WebAssembly) on a Debian 12 machine
 # and makes a static site that any web server can serve:
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The look the programs were laid out with (Fusion, DejaVu Sans, shared with
 # Windows: windows/debian_look.cpp) and Qt's Catalan translation, as
 # resources of each program in ${web_programs}: a program in the browser has

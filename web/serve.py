@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Serves a folder on 127.0.0.1 only, .wasm as application/wasm, to try the
 browser build: serve.py FOLDER [PORT]. Port 0 takes a free one; the address
 is printed on the first line."""

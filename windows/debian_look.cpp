@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows were laid out on Debian, where Qt draws them in its Fusion
 // style with DejaVu Sans at 9 points, and the bench's pictures write their
 // words in DejaVu Sans Bold. On Windows, and under Wine, Qt would take the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's runner for the Windows build (CMAKE_CROSSCOMPILING_EMULATOR): runs
 # one test program under Wine. A GUI program's own output does not reach
 # the terminal, so Qt's tests write theirs to a file (-o FILE,txt) that is

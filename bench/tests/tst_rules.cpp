@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/describe.h"
 #include "bench/ray.h"
 #include "bench/rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the bench at random from a seed, checking it against its model
 // after every action; see toolkit/tests/support/walk.h for the options.
 #include "bench/tests/benchwalk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises from start, walked for a few hundred actions and checked
 // against their model, then ended through the window's close box: run under
 // valgrind by scripts/leakcheck.sh. Options: see driveMain in walk.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/core/colour.h"
 #include "toolkit/core/colournames.h"
 #include "toolkit/core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/core/colour.h"
 #include "toolkit/widgets/surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program named on the page's body with Qt's loader, showing
 // the program's icon, a line and a progress bar while its code downloads.
 // Qt's loader reports no bytes, so the page counts them itself as they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and size of both programs in the browser against a bare Qt
 // window with a menu bar built the same way (web/bare/): node bench.mjs
 // FOLDER, the site with the bare window's page beside the programs' (run by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests, screenshots and benchmark share: a server of the
 // site on 127.0.0.1, Debian's Chromium driven by Puppeteer, and the page's
 // pixels read back from screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the programs' controls lie on the page, from their layout tables
 // (bench/layout.cpp, exercises/layout.cpp) and window units, converted as
 // toolkit::UnitScale does: a control's place is rounded edge by edge, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of both programs in Chromium, in the moments of use that the
 // README's pictures (docs/, from the Linux programs) show, to compare:
 // node shots.mjs SITE_FOLDER SHOTS_FOLDER (run by scripts/web.sh shots).

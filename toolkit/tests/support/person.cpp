@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/tests/support/person.h"
 
 #include "toolkit/tests/support/parts.h"
