@@ -7,35 +7,14 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/packages.sh
+. "$root/scripts/packages.sh"
 build="$root/build"
 sanitized="$root/build-sanitize"
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
           libbenchmark-dev valgrind desktop-file-utils appstream
           xvfb x11-utils openbox xdotool dbus at-spi2-core python3-pyatspi orca)
 jobs=$(nproc)
-
-install_missing() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "Installing ${#missing[@]} packages: ${missing[*]}"
-    # apt's and dpkg's progress goes to a log, shown only if the install fails.
-    local log
-    log=$(mktemp)
-    if ! { "${as_root[@]}" apt-get update -qq &&
-           "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-               apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
-        cat "$log" >&2
-        rm -f "$log"
-        return 1
-    fi
-    rm -f "$log"
-}
 
 # Configures the build folder DIR with the given options and builds
 # everything, or only the targets listed after "--".
@@ -57,12 +36,12 @@ run_tests() {
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     build_into "$build" -- prismaria2 tintquiz2 # the programs only, not the tests
     exec "$build/bench/prismaria2"
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}"
     build_into "$build"
     run_tests "$build"
     if [ -x "$build/benchmarks/colour_benchmarks" ]; then

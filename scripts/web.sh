@@ -22,6 +22,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/qt-source.sh
 . "$root/scripts/qt-source.sh"
+# shellcheck source=scripts/packages.sh
+. "$root/scripts/packages.sh"
 
 target=wasm-emscripten
 jobs=$(nproc)
@@ -36,21 +38,6 @@ packages=(cmake ninja-build dpkg-dev xz-utils zip gzip brotli python3
           emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
-
-install_missing() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 # --- Debian's Emscripten as Qt expects an emsdk -----------------------------
 
@@ -224,7 +211,7 @@ in_chromium() {
 
 case "${1:-all}" in
 qt)
-    install_missing
+    install_missing "${packages[@]}"
     build_qt
     ;;
 build)
@@ -247,7 +234,7 @@ bench)
     in_chromium bench.mjs "$(stage_bench_site)"
     ;;
 all)
-    install_missing
+    install_missing "${packages[@]}"
     build_qt
     build_project
     make_site
