@@ -209,6 +209,10 @@ stop_display() {
 
 run_tests() {
     stage_runtime "$cross/bin" "${qt_plugins[@]}" "${test_plugins[@]}"
+    # The tests' offscreen platform looks for fonts in Qt's own folder only;
+    # given the DejaVu fonts beside them, they write their captions in the
+    # font that Debian's tests have (windows/wine-test.sh passes it on).
+    export QT_QPA_FONTDIR="Z:$cross/bin/fonts"
     start_display
     local started=$SECONDS status=0
     ctest --test-dir "$cross" --output-on-failure --parallel "$jobs" -LE soak "$@" || status=$?

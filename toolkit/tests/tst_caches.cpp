@@ -5,7 +5,9 @@
 #include "toolkit/widgets/surface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QScreen>
@@ -271,8 +273,16 @@ int main(int argc, char *argv[])
         {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
         {"name": "dense", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 192}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    // Qt cuts the platform's arguments at every colon, a Windows drive's
+    // too, so the file goes by its bare name from its own folder while the
+    // application object reads it.
+    const QFileInfo file(screens.fileName());
+    const QString testFolder = QDir::currentPath();
+    if (!QDir::setCurrent(file.absolutePath()))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
     QApplication app(argc, argv);
+    QDir::setCurrent(testFolder);
     TestCaches test;
     return QTest::qExec(&test, argc, argv);
 }
