@@ -22,6 +22,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/qt-source.sh
 . "$root/scripts/qt-source.sh"
+# shellcheck source=scripts/packages.sh
+. "$root/scripts/packages.sh"
 
 target=x86_64-w64-mingw32
 jobs=$(nproc)
@@ -38,21 +40,6 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-li
 packages=(cmake ninja-build g++ dpkg-dev xz-utils zip
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
           g++-mingw-w64-x86-64-posix wine wine64 xvfb openbox xdotool imagemagick)
-
-install_missing() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 # Only what the programs use: widgets, painting, SVG. OpenGL off takes
 # dynamicgl with it (the Windows platform plugin of 6.4.2 does not compile
@@ -321,7 +308,7 @@ take_screenshots() {
 
 case "${1:-all}" in
 qt)
-    install_missing
+    install_missing "${packages[@]}"
     build_qt
     ;;
 build)
@@ -338,7 +325,7 @@ shots)
     take_screenshots
     ;;
 all)
-    install_missing
+    install_missing "${packages[@]}"
     build_qt
     build_project
     run_tests
