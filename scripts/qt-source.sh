@@ -56,6 +56,12 @@ qt_fetch_base() {
     rm -rf "$work"
 }
 
+# The part of a CMake file that shapes a build: its lines without comments
+# and blank lines, so that a changed comment does not throw a cache away.
+cmake_code_of() {
+    sed -e 's/^[[:space:]]*#.*$//' -e '/^[[:space:]]*$/d' "$1"
+}
+
 # QtSvg's source from the project's third-party folder, unpacked into DEST
 # only when the tarball is the one whose checksum we know.
 qt_unpack_svg() {

@@ -54,7 +54,7 @@ qt_options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 )
-qt_prefix=$(qt_cache_dir "$target" "${qt_options[@]}" "$(sha256sum < "$toolchain")" "$QT_SVG_SHA256")
+qt_prefix=$(qt_cache_dir "$target" "${qt_options[@]}" "$(cmake_code_of "$toolchain" | sha256sum)" "$QT_SVG_SHA256")
 qt_sources="${XDG_CACHE_HOME:-$HOME/.cache}/prismaria/src-$QT_VERSION"
 
 # Qt for Windows: qtbase, then QtSvg against it, installed into the cache
