@@ -9,10 +9,7 @@ namespace bench {
 void Form1::wireFilters()
 {
     using toolkit::Button;
-    for (const Filter filter : kFilterColours) {
-        const std::int16_t k = indexOf(filter);
-        connect(control("cmdfiltre", k), &Button::clicked, this, [this, k] { cmdfiltre_Click(k); });
-    }
+    wireArray("cmdfiltre", kFilterColours, &Form1::cmdfiltre_Click);
     connect(control("cmdForaFiltres"), &Button::clicked, this, &Form1::cmdForaFiltres_Click);
 }
 

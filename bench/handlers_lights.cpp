@@ -16,11 +16,8 @@ const QString kWhiteOn = QStringLiteral("Apaga Llum");
 void Form1::wireLights()
 {
     using toolkit::Button;
-    for (const Light light : kLights) {
-        const std::int16_t k = indexOf(light);
-        connect(control("cmdLlum", k), &Button::clicked, this, [this, k] { cmdLlum_Click(k); });
-        connect(control("cmdLlumOff", k), &Button::clicked, this, [this, k] { cmdLlumOff_Click(k); });
-    }
+    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click);
+    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click);
     connect(control("cmdBlanca"), &Button::clicked, this, &Form1::cmdBlanca_Click);
     connect(control("cmdTorna"), &Button::clicked, this, &Form1::cmdTorna_Click);
 }

@@ -10,10 +10,7 @@ namespace bench {
 void Form1::wirePot()
 {
     using toolkit::Button;
-    for (const Pigment pigment : kPigmentColours) {
-        const std::int16_t k = indexOf(pigment);
-        connect(control("cmdTinta", k), &Button::clicked, this, [this, k] { cmdTinta_Click(k); });
-    }
+    wireArray("cmdTinta", kPigmentColours, &Form1::cmdTinta_Click);
     connect(control("cmdBuidaPot"), &Button::clicked, this, &Form1::cmdBuidaPot_Click);
     connect(control("cmdPinta"), &Button::clicked, this, &Form1::cmdPinta_Click);
     connect(control("cmdFull"), &Button::clicked, this, &Form1::cmdFull_Click);

@@ -3,6 +3,7 @@
 
 #include "bench/kinds.h"
 #include "bench/state.h"
+#include "toolkit/widgets/button.h"
 #include "toolkit/widgets/layout.h"
 
 #include <QAccessible>
@@ -52,6 +53,17 @@ private:
         return controls_.at<Control>(name, index);
     }
     QAction *menuItem(const char *name) const;
+
+    // Connects each button of an array to the array's handler, which gets
+    // the button's index, for every kind the array holds.
+    template <typename Kind, std::size_t N>
+    void wireArray(const char *name, const std::array<Kind, N> &kinds, void (Form1::*handler)(std::int16_t))
+    {
+        for (const Kind kind : kinds) {
+            const std::int16_t k = indexOf(kind);
+            connect(control(name, k), &toolkit::Button::clicked, this, [this, handler, k] { (this->*handler)(k); });
+        }
+    }
 
     // Each file of handlers connects its own, beside them.
     void wireLights();

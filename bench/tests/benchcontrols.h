@@ -20,11 +20,11 @@
 
 struct BenchControls {
     explicit BenchControls(const bench::Form1 &window)
-        : cmdTinta(window.controls().array<toolkit::Button, 8>("cmdTinta")),
-          cmdLlum(window.controls().array<toolkit::Button, 3>("cmdLlum")),
-          cmdLlumOff(window.controls().array<toolkit::Button, 3>("cmdLlumOff")),
-          cmdfiltre(window.controls().array<toolkit::Button, 6>("cmdfiltre")),
-          shpFiltre(window.controls().array<toolkit::Shape, 3>("shpFiltre")),
+        : cmdTinta(window.controls().array<toolkit::Button, bench::kPigmentColours.size()>("cmdTinta")),
+          cmdLlum(window.controls().array<toolkit::Button, bench::kLights.size()>("cmdLlum")),
+          cmdLlumOff(window.controls().array<toolkit::Button, bench::kLights.size()>("cmdLlumOff")),
+          cmdfiltre(window.controls().array<toolkit::Button, bench::kFilterColours.size()>("cmdfiltre")),
+          shpFiltre(window.controls().array<toolkit::Shape, bench::kSlots>("shpFiltre")),
           cmdForaFiltres(button(window, "cmdForaFiltres")), cmdBuidaPot(button(window, "cmdBuidaPot")),
           cmdPinta(button(window, "cmdPinta")), cmdTorna(button(window, "cmdTorna")),
           cmdBlanca(button(window, "cmdBlanca")), cmdAnalisi(button(window, "cmdAnalisi")),
@@ -50,11 +50,11 @@ struct BenchControls {
     toolkit::Button *button(bench::Filter filter) const { return cmdfiltre[bench::indexOf(filter)]; }
     toolkit::Button *button(bench::Pigment pigment) const { return cmdTinta[bench::indexOf(pigment)]; }
 
-    std::array<toolkit::Button *, 8> cmdTinta;
-    std::array<toolkit::Button *, 3> cmdLlum;
-    std::array<toolkit::Button *, 3> cmdLlumOff;
-    std::array<toolkit::Button *, 6> cmdfiltre;
-    std::array<toolkit::Shape *, 3> shpFiltre;
+    std::array<toolkit::Button *, bench::kPigmentColours.size()> cmdTinta;
+    std::array<toolkit::Button *, bench::kLights.size()> cmdLlum;
+    std::array<toolkit::Button *, bench::kLights.size()> cmdLlumOff;
+    std::array<toolkit::Button *, bench::kFilterColours.size()> cmdfiltre;
+    std::array<toolkit::Shape *, bench::kSlots> shpFiltre;
     toolkit::Button *cmdForaFiltres;
     toolkit::Button *cmdBuidaPot;
     toolkit::Button *cmdPinta;
