@@ -87,7 +87,7 @@ build_qt() {
 # Windows; the tests run through windows/wine-test.sh.
 build_project() {
     local started=$SECONDS
-    cmake -G Ninja -S "$root/windows/host" -B "$host_tools" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -G Ninja -S "$root/buildtools" -B "$host_tools" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$host_tools" --parallel "$jobs"
     cmake -G Ninja -S "$root" -B "$cross" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -103,7 +103,7 @@ build_project() {
 
 objdump_tool=$target-objdump
 runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-# The programs draw in Qt's own Fusion style (windows/debian_look.cpp), so no
+# The programs draw in Qt's own Fusion style (toolkit/look/), so no
 # style plugin; the bench's window icon is an SVG.
 qt_plugins=(platforms/qwindows.dll iconengines/qsvgicon.dll)
 test_plugins=(platforms/qoffscreen.dll) # the tests' platform

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The look the programs were laid out with (Fusion, DejaVu Sans, shared with
-# Windows: windows/debian_look.cpp) and Qt's Catalan translation, as
+# The look the programs were laid out with (toolkit/look/: Fusion and
+# DejaVu Sans, here with the fonts) and Qt's Catalan translation, as
 # resources of each program in ${web_programs}: a program in the browser has
 # no folders of its own.
 set(WEB_FONT_FOLDER /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
@@ -18,6 +18,6 @@ set_source_files_properties(${WEB_TRANSLATION} PROPERTIES QT_RESOURCE_ALIAS i18n
 set_source_files_properties(${web_qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 
 foreach(program ${web_programs})
-    target_sources(${program} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../windows/debian_look.cpp)
+    target_link_libraries(${program} PRIVATE toolkit_look)
     qt_add_resources(${program} web_look PREFIX / FILES ${web_fonts} ${WEB_TRANSLATION} ${web_qt_conf})
 endforeach()

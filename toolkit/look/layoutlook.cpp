@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Both windows were laid out on Debian, where Qt draws them in its Fusion
-// style with DejaVu Sans at 9 points, and the bench's pictures write their
-// words in DejaVu Sans Bold. On Windows, and under Wine, Qt would take the
-// system's style and message font instead: other sizes that clip or wrap
-// the captions, and a menu bar one pixel taller than it says, which takes
-// that pixel from the bench's drawing. So the Windows programs take the
-// same style and the DejaVu Sans shipped beside them (fonts/), for every
-// widget, menus and boxes included. In the browser there are no system
-// fonts at all and Qt's own default is larger: the browser's programs take
-// the same look, with the fonts among their resources (web/). Linked into
-// the Windows and browser programs only.
+// The look both windows were laid out with. They were laid out on Debian,
+// where Qt draws them in its Fusion style with DejaVu Sans at 9 points, and
+// the bench's pictures write their words in DejaVu Sans Bold. On Windows,
+// and under Wine, Qt would take the system's style and message font
+// instead: other sizes that clip or wrap the captions, and a menu bar one
+// pixel taller than it says, which takes that pixel from the bench's
+// drawing. So the Windows programs take the same style and the DejaVu Sans
+// shipped beside them (fonts/), for every widget, menus and boxes included.
+// In the browser there are no system fonts at all and Qt's own default is
+// larger: the browser's programs take the same look, with the fonts among
+// their resources (web/look.cmake). Linked into the Windows and browser
+// programs only; on Linux the system gives the same look by itself.
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -43,7 +44,7 @@ QDir fontFolder()
 
 // Runs inside the application object's constructor, once the platform's
 // font database is there and before any window.
-void useDebianLook()
+void useLayoutLook()
 {
     QApplication::setStyle(QLatin1String(kLayoutStyle));
     const QDir folder = fontFolder();
@@ -58,4 +59,4 @@ void useDebianLook()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(useDebianLook)
+Q_COREAPP_STARTUP_FUNCTION(useLayoutLook)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Assembles a Windows icon file from square PNG images, one entry each,
 // stored as PNG (which Windows reads from Vista on). Runs on the build
-// machine; the PNGs come from desktop/render_icon.cpp.
+// machine; the PNGs come from render_icon.cpp beside it.
 //
 //   make_ico OUTPUT.ico INPUT.png...
 #include <algorithm>

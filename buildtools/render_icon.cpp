@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a vector icon into a square PNG of the given size, for the icon
-// theme's fixed-size folders.
+// theme's fixed-size folders and the Windows icon. Runs on the build
+// machine.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
