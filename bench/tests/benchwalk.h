@@ -39,8 +39,8 @@ private:
 
     std::unique_ptr<bench::Form1> window_;
     benchmodel::BenchModel model_;
-    QStringList seen_;
-    QMap<QString, int> boxesSeen_; // each message, by its first words // the message boxes the last action brought up
+    QStringList seen_;             // the message boxes the last action brought up
+    QMap<QString, int> boxesSeen_; // each message, by its first words
     QString fault_;                // what went wrong during the last action itself
     int gripAlong_ = 0;            // where along the selector its thumb was gripped
 };
