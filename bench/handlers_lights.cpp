@@ -24,7 +24,7 @@ void Form1::wireLights()
 
 void Form1::cmdLlum_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums + lightValue(Light{Index}));
+    lightOn(estat, Light{Index});
     control("cmdLlum", Index)->setEnabled(false);
     control("cmdLlumOff", Index)->show();
     control("cmdLlumOff", Index)->setEnabled(true);
@@ -34,7 +34,7 @@ void Form1::cmdLlum_Click(std::int16_t Index)
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums - lightValue(Light{Index}));
+    lightOff(estat, Light{Index});
     control("cmdLlumOff", Index)->hide();
     control("cmdLlumOff", Index)->setEnabled(false);
     control("cmdLlum", Index)->setEnabled(true);
@@ -53,13 +53,13 @@ void Form1::cmdBlanca_Click()
             control("cmdLlumOff", indexOf(light))->hide();
         }
         white->setCaption(kWhiteOn);
-        estat.llums = kWhiteLight;
+        whiteLightOn(estat);
         dibuixaraig();
         explica(Ull);
         return;
     }
     drawing->Cls();
-    estat.llums = 0;
+    lightsOff(estat);
     for (const Light light : kLights)
         control("cmdLlum", indexOf(light))->setEnabled(true);
     white->setCaption(kWhiteOff);
@@ -69,16 +69,14 @@ void Form1::cmdBlanca_Click()
 void Form1::cmdTorna_Click()
 {
     drawing->Cls();
-    for (int k = 0; k < kSlots; ++k) {
+    for (int k = 0; k < kSlots; ++k)
         control<toolkit::Shape>("shpFiltre", k)->hide();
-        openSlot(estat, k);
-    }
+    removeFilters(estat);
     for (const Light light : kLights) {
         control("cmdLlumOff", indexOf(light))->hide();
         control("cmdLlum", indexOf(light))->setEnabled(true);
     }
-    estat.llums = 0;
-    estat.nfiltres = 0;
+    lightsOff(estat);
     control("cmdBlanca")->setCaption(kWhiteOff);
     control("cmdForaFiltres")->hide();
     explica(Ull);
