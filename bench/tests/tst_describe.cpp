@@ -70,6 +70,18 @@ QColor fromDescription(const QString &text)
     return QColor(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt());
 }
 
+// Counts the times the announcer comes into sight: each time a screen
+// reader speaks what it says.
+struct Spoken : QObject {
+    explicit Spoken(toolkit::Announcer *announcer) { announcer->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        times += event->type() == QEvent::Show;
+        return false;
+    }
+    int times = 0;
+};
+
 const QList<QPointF> kStraight{{12000, 3000}};
 const QList<QPointF> kStraightLines{{12000, 2900}, {12000, 3000}, {12000, 3100}};
 const QList<QPointF> kReflected{{12280, 3250}}; // nine tenths of the way from the paper to the eye
@@ -164,6 +176,43 @@ private slots:
         for (const QString &step : steps)
             act(bench, step);
         QCOMPARE(announcer->said(), said);
+    }
+
+    // A fourth filter waits for its notice to be closed, then takes the third
+    // slot: a screen reader hears of it then, and not while the notice is open.
+    void aFilterHeldByItsNoticeIsAnnouncedAfterIt()
+    {
+        Bench bench;
+        for (const QString &step : QStringList{"white", "filter yellow", "filter yellow", "filter yellow"})
+            act(bench, step);
+        auto *announcer = bench.window.findChild<toolkit::Announcer *>();
+        QCOMPARE(announcer->said(), QStringLiteral("hi arriba llum groga (255, 255, 0)"));
+        const Spoken spoken(announcer);
+        int spokenWhileOpen = -1;
+        const auto boxes =
+            bench.clickClosingBoxes(ui(bench.window).button(Filter::Green),
+                                    {testsupport::kAtOnce, [&](const auto &) { spokenWhileOpen = spoken.times; }});
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("només podem posar fins a 3 filtres alhora"));
+        QCOMPARE(spokenWhileOpen, 0);
+        QCOMPARE(spoken.times, 1);
+        QCOMPARE(announcer->said(), QStringLiteral("hi arriba llum verda (0, 255, 0)"));
+    }
+
+    // A tin that a full pot refuses changes nothing, and nothing is announced.
+    void aTinRefusedByAFullPotIsNotAnnounced()
+    {
+        Bench bench;
+        for (int portion = 0; portion < 10; ++portion)
+            act(bench, "tin white");
+        auto *announcer = bench.window.findChild<toolkit::Announcer *>();
+        QCOMPARE(announcer->said(), QStringLiteral("mescla blanca (255, 255, 255), 10 porcions de 10"));
+        const Spoken spoken(announcer);
+        const auto boxes = bench.clickClosingBoxes(ui(bench.window).button(Pigment::Black));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("el pot de mescla ja està ple"));
+        QCOMPARE(spoken.times, 0);
+        QCOMPARE(announcer->said(), QStringLiteral("mescla blanca (255, 255, 255), 10 porcions de 10"));
     }
 };
 
