@@ -16,10 +16,10 @@ const QString kWhiteOn = QStringLiteral("Apaga Llum");
 void Form1::wireLights()
 {
     using toolkit::Button;
-    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click);
-    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click);
-    connect(control("cmdBlanca"), &Button::clicked, this, &Form1::cmdBlanca_Click);
-    connect(control("cmdTorna"), &Button::clicked, this, &Form1::cmdTorna_Click);
+    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click, Ull);
+    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click, Ull);
+    connect(control("cmdBlanca"), &Button::clicked, this, announcing(Ull, &Form1::cmdBlanca_Click));
+    connect(control("cmdTorna"), &Button::clicked, this, announcing(Ull, &Form1::cmdTorna_Click));
 }
 
 void Form1::cmdLlum_Click(std::int16_t Index)
@@ -29,7 +29,6 @@ void Form1::cmdLlum_Click(std::int16_t Index)
     control("cmdLlumOff", Index)->show();
     control("cmdLlumOff", Index)->setEnabled(true);
     dibuixaraig();
-    explica(Ull);
 }
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
@@ -39,7 +38,6 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
     control("cmdLlumOff", Index)->setEnabled(false);
     control("cmdLlum", Index)->setEnabled(true);
     dibuixaraig();
-    explica(Ull);
 }
 
 // The caption is the white light's state: "Llum Blanca" while it is off.
@@ -55,7 +53,6 @@ void Form1::cmdBlanca_Click()
         white->setCaption(kWhiteOn);
         whiteLightOn(estat);
         dibuixaraig();
-        explica(Ull);
         return;
     }
     drawing->Cls();
@@ -63,7 +60,6 @@ void Form1::cmdBlanca_Click()
     for (const Light light : kLights)
         control("cmdLlum", indexOf(light))->setEnabled(true);
     white->setCaption(kWhiteOff);
-    explica(Ull);
 }
 
 void Form1::cmdTorna_Click()
@@ -79,7 +75,6 @@ void Form1::cmdTorna_Click()
     lightsOff(estat);
     control("cmdBlanca")->setCaption(kWhiteOff);
     control("cmdForaFiltres")->hide();
-    explica(Ull);
 }
 
 } // namespace bench
