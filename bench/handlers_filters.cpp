@@ -9,8 +9,8 @@ namespace bench {
 void Form1::wireFilters()
 {
     using toolkit::Button;
-    wireArray("cmdfiltre", kFilterColours, &Form1::cmdfiltre_Click);
-    connect(control("cmdForaFiltres"), &Button::clicked, this, &Form1::cmdForaFiltres_Click);
+    wireArray("cmdfiltre", kFilterColours, &Form1::cmdfiltre_Click, Ull);
+    connect(control("cmdForaFiltres"), &Button::clicked, this, announcing(Ull, &Form1::cmdForaFiltres_Click));
 }
 
 void Form1::cmdfiltre_Click(std::int16_t Index)
@@ -40,7 +40,6 @@ void Form1::posafiltre(Filter filter)
     estat.nfiltres = std::int16_t(estat.nfiltres + 1);
     if (estat.llums > 0)
         dibuixaraig();
-    explica(Ull);
 }
 
 void Form1::cmdForaFiltres_Click()
@@ -50,7 +49,6 @@ void Form1::cmdForaFiltres_Click()
     removeFilters(estat);
     dibuixaraig();
     control("cmdForaFiltres")->hide();
-    explica(Ull);
 }
 
 } // namespace bench

@@ -16,30 +16,28 @@ const QString kWhiteOn = QStringLiteral("Apaga Llum");
 void Form1::wireLights()
 {
     using toolkit::Button;
-    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click);
-    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click);
-    connect(control("cmdBlanca"), &Button::clicked, this, &Form1::cmdBlanca_Click);
-    connect(control("cmdTorna"), &Button::clicked, this, &Form1::cmdTorna_Click);
+    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click, Ull);
+    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click, Ull);
+    connect(control("cmdBlanca"), &Button::clicked, this, announcing(Ull, &Form1::cmdBlanca_Click));
+    connect(control("cmdTorna"), &Button::clicked, this, announcing(Ull, &Form1::cmdTorna_Click));
 }
 
 void Form1::cmdLlum_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums + lightValue(Light{Index}));
+    lightOn(estat, Light{Index});
     control("cmdLlum", Index)->setEnabled(false);
     control("cmdLlumOff", Index)->show();
     control("cmdLlumOff", Index)->setEnabled(true);
     dibuixaraig();
-    explica(Ull);
 }
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
 {
-    estat.llums = std::int16_t(estat.llums - lightValue(Light{Index}));
+    lightOff(estat, Light{Index});
     control("cmdLlumOff", Index)->hide();
     control("cmdLlumOff", Index)->setEnabled(false);
     control("cmdLlum", Index)->setEnabled(true);
     dibuixaraig();
-    explica(Ull);
 }
 
 // The caption is the white light's state: "Llum Blanca" while it is off.
@@ -53,35 +51,30 @@ void Form1::cmdBlanca_Click()
             control("cmdLlumOff", indexOf(light))->hide();
         }
         white->setCaption(kWhiteOn);
-        estat.llums = kWhiteLight;
+        whiteLightOn(estat);
         dibuixaraig();
-        explica(Ull);
         return;
     }
     drawing->Cls();
-    estat.llums = 0;
+    lightsOff(estat);
     for (const Light light : kLights)
         control("cmdLlum", indexOf(light))->setEnabled(true);
     white->setCaption(kWhiteOff);
-    explica(Ull);
 }
 
 void Form1::cmdTorna_Click()
 {
     drawing->Cls();
-    for (int k = 0; k < kSlots; ++k) {
+    for (int k = 0; k < kSlots; ++k)
         control<toolkit::Shape>("shpFiltre", k)->hide();
-        openSlot(estat, k);
-    }
+    removeFilters(estat);
     for (const Light light : kLights) {
         control("cmdLlumOff", indexOf(light))->hide();
         control("cmdLlum", indexOf(light))->setEnabled(true);
     }
-    estat.llums = 0;
-    estat.nfiltres = 0;
+    lightsOff(estat);
     control("cmdBlanca")->setCaption(kWhiteOff);
     control("cmdForaFiltres")->hide();
-    explica(Ull);
 }
 
 } // namespace bench

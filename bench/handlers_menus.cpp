@@ -32,7 +32,7 @@ void Form1::wireMenus()
 
 void Form1::avisa(const QString &text, std::function<void()> then)
 {
-    toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, std::move(then));
+    toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, afterNotice(std::move(then)));
 }
 
 void Form1::mnuComFunciona_Click() { avisa(QString::fromUtf8(kHelpText)); }

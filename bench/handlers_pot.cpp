@@ -10,10 +10,10 @@ namespace bench {
 void Form1::wirePot()
 {
     using toolkit::Button;
-    wireArray("cmdTinta", kPigmentColours, &Form1::cmdTinta_Click);
-    connect(control("cmdBuidaPot"), &Button::clicked, this, &Form1::cmdBuidaPot_Click);
-    connect(control("cmdPinta"), &Button::clicked, this, &Form1::cmdPinta_Click);
-    connect(control("cmdFull"), &Button::clicked, this, &Form1::cmdFull_Click);
+    wireArray("cmdTinta", kPigmentColours, &Form1::cmdTinta_Click, Pot);
+    connect(control("cmdBuidaPot"), &Button::clicked, this, announcing(Pot, &Form1::cmdBuidaPot_Click));
+    connect(control("cmdPinta"), &Button::clicked, this, announcing(Paper, &Form1::cmdPinta_Click));
+    connect(control("cmdFull"), &Button::clicked, this, announcing(Paper, &Form1::cmdFull_Click));
 }
 
 void Form1::cmdTinta_Click(std::int16_t Index)
@@ -28,14 +28,9 @@ void Form1::cmdTinta_Click(std::int16_t Index)
     column->setHeight(column->Height() + kPortion);
     column->setTop(column->Top() - kPortion);
     column->setFillColor(mixtureColour(estat));
-    explica(Pot);
 }
 
-void Form1::cmdBuidaPot_Click()
-{
-    buidamescla();
-    explica(Pot);
-}
+void Form1::cmdBuidaPot_Click() { buidamescla(); }
 
 void Form1::cmdPinta_Click()
 {
@@ -43,7 +38,6 @@ void Form1::cmdPinta_Click()
     paint(estat);
     if (estat.llums > 0)
         dibuixaraig();
-    explica(Paper);
 }
 
 void Form1::cmdFull_Click()
@@ -52,7 +46,6 @@ void Form1::cmdFull_Click()
     control<toolkit::Shape>("shpPaper")->setBackColor(toolkit::kWhite);
     drawing->Cls();
     dibuixaraig();
-    explica(Paper);
 }
 
 } // namespace bench

@@ -35,8 +35,9 @@ void Form1::repintafiltres()
 
 void Form1::wireRay()
 {
-    connect(control("cmdAnalisi"), &toolkit::Button::clicked, this, &Form1::cmdAnalisi_Click);
-    connect(control<toolkit::ScrollBar>("VSllum"), &toolkit::ScrollBar::Change, this, &Form1::VSllum_Change);
+    connect(control("cmdAnalisi"), &toolkit::Button::clicked, this, announcing(Ull, &Form1::cmdAnalisi_Click));
+    connect(control<toolkit::ScrollBar>("VSllum"), &toolkit::ScrollBar::Change, this,
+            announcing(Ull, &Form1::VSllum_Change));
 }
 
 void Form1::cmdAnalisi_Click()
@@ -48,7 +49,6 @@ void Form1::cmdAnalisi_Click()
     if (estat.analisi == 0)
         control("cmdAnalisi")->setCaption(QStringLiteral("Anàlisi de la llum"));
     dibuixaraig();
-    explica(Ull);
 }
 
 void Form1::VSllum_Change()
@@ -65,7 +65,6 @@ void Form1::VSllum_Change()
         control<PictureBox>("PicAvall")->show();
     }
     dibuixaraig();
-    explica(Ull);
 }
 
 } // namespace bench

@@ -13,6 +13,14 @@ std::int16_t mix(std::int16_t component, float level, float pigment)
 
 } // namespace
 
+void lightOn(BenchState &estat, Light light) { estat.llums = std::int16_t(estat.llums + lightValue(light)); }
+
+void lightOff(BenchState &estat, Light light) { estat.llums = std::int16_t(estat.llums - lightValue(light)); }
+
+void whiteLightOn(BenchState &estat) { estat.llums = kWhiteLight; }
+
+void lightsOff(BenchState &estat) { estat.llums = 0; }
+
 void openSlot(BenchState &estat, int k)
 {
     estat.passavermell[k] = 1;

@@ -22,6 +22,15 @@ constexpr std::int16_t lightValue(Light light)
 }
 inline constexpr std::int16_t kWhiteLight = lightValue(Light::Red) + lightValue(Light::Green) + lightValue(Light::Blue);
 
+// Turns a light on: its value joins the mask. The caller makes sure it is off.
+void lightOn(BenchState &estat, Light light);
+// Turns a light off: its value leaves the mask. The caller makes sure it is on.
+void lightOff(BenchState &estat, Light light);
+// All three lights on at once, whichever were on before.
+void whiteLightOn(BenchState &estat);
+// Every light off.
+void lightsOff(BenchState &estat);
+
 // A filter: the colour its bar shows and the primaries it blocks.
 struct FilterKind {
     Filter filter;

@@ -53,6 +53,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     resize(designedSize());
 
     Form_Load();
+    // A screen reader listening already hears of changes from the start values on.
+    explica(0);
     // After start-up, so that no handler runs for the start values.
     wireLights();
     wireFilters();
@@ -86,25 +88,47 @@ void Form1::Form_Load()
 {
     startValues(estat);
     buidamescla();
-    explica(0);
 }
 
 // Each description is worked out from the state whenever it is read.
 void Form1::describeWhatIsShown()
 {
-    QWidget *eye = control<toolkit::PictureBox>("Picture1");
-    QWidget *paper = control<toolkit::Shape>("shpPaper");
-    QWidget *pot = control<toolkit::Shape>("shpMescla");
-    toolkit::describeBy(eye, [this] { return eyeDescription(estat); });
-    toolkit::describeBy(paper, [this] { return paperDescription(estat); });
-    toolkit::describeBy(pot, [this] { return potDescription(estat); });
-    told = {{{Ull, eye, {}}, {Paper, paper, {}}, {Pot, pot, {}}}};
+    told = {{{Ull, control<toolkit::PictureBox>("Picture1"), eyeDescription, {}},
+             {Paper, control<toolkit::Shape>("shpPaper"), paperDescription, {}},
+             {Pot, control<toolkit::Shape>("shpMescla"), potDescription, {}}}};
+    for (const Told &show : told)
+        toolkit::describeBy(show.control, [this, describe = show.describe] { return describe(estat); });
 }
 
 void Form1::accessibilityActiveChanged(bool active)
 {
     if (active)
         explica(0);
+}
+
+void Form1::runAnnouncing(Shown asked, const std::function<void()> &handler)
+{
+    asking = asked;
+    heldByNotice = false;
+    handler();
+    asking = 0;
+    if (!heldByNotice)
+        explica(asked);
+}
+
+// A handler that stops at a notice has changed nothing yet: what follows the
+// notice is announced once it has run, and nothing when nothing follows.
+std::function<void()> Form1::afterNotice(std::function<void()> then)
+{
+    if (asking == 0)
+        return then;
+    heldByNotice = true;
+    if (!then)
+        return {};
+    return [this, asked = asking, rest = std::move(then)] {
+        rest();
+        explica(asked);
+    };
 }
 
 // What was asked is said first, then whatever else changed with it.
@@ -114,7 +138,7 @@ void Form1::explica(unsigned asked)
         return;
     QStringList said, alsoChanged;
     for (Told &show : told) {
-        const QString now = QAccessible::queryAccessibleInterface(show.control)->text(QAccessible::Description);
+        const QString now = show.describe(estat);
         const bool changed = show.description && now != *show.description;
         if (asked & show.shown)
             said << now;

@@ -54,14 +54,26 @@ private:
     }
     QAction *menuItem(const char *name) const;
 
+    // What the eye, the paper and the pot show, told to a screen reader.
+    enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
+
+    // A handler as it is wired: it runs, with the arguments given, then a
+    // listening screen reader is told what it changed, what `asked` names first.
+    template <typename... Args>
+    auto announcing(Shown asked, void (Form1::*handler)(Args...), Args... args)
+    {
+        return [this, asked, handler, args...] { runAnnouncing(asked, [&] { (this->*handler)(args...); }); };
+    }
+
     // Connects each button of an array to the array's handler, which gets
     // the button's index, for every kind the array holds.
     template <typename Kind, std::size_t N>
-    void wireArray(const char *name, const std::array<Kind, N> &kinds, void (Form1::*handler)(std::int16_t))
+    void wireArray(const char *name, const std::array<Kind, N> &kinds, void (Form1::*handler)(std::int16_t),
+                   Shown asked)
     {
         for (const Kind kind : kinds) {
             const std::int16_t k = indexOf(kind);
-            connect(control(name, k), &toolkit::Button::clicked, this, [this, handler, k] { (this->*handler)(k); });
+            connect(control(name, k), &toolkit::Button::clicked, this, announcing(asked, handler, k));
         }
     }
 
@@ -79,11 +91,14 @@ private:
     // A notice with the program's title; what follows it runs once it is closed.
     void avisa(const QString &text, std::function<void()> then = {});
 
-    // What the eye, the paper and the pot show, told to a screen reader.
-    enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
     void describeWhatIsShown();
     // A screen reader that starts listening is told of changes from then on.
     void accessibilityActiveChanged(bool active) override;
+    // Runs the handler, then announces what it changed.
+    void runAnnouncing(Shown asked, const std::function<void()> &handler);
+    // What follows a notice that the running handler stopped at, announced
+    // in the handler's place.
+    std::function<void()> afterNotice(std::function<void()> then);
     // Tells a listening screen reader which of the three changed, and says
     // aloud those asked for and any other that changed.
     void explica(unsigned asked);
@@ -111,9 +126,12 @@ private:
     struct Told {
         Shown shown;
         QWidget *control;
+        QString (*describe)(const BenchState &);
         std::optional<QString> description; // as a screen reader was last told it
     };
     std::array<Told, 3> told{};
+    unsigned asking = 0;       // what the handler running now announces
+    bool heldByNotice = false; // the handler running now stopped at a notice
     toolkit::Controls controls_;
 };
 

@@ -25,8 +25,6 @@ using testsupport::Checks;
 
 namespace {
 
-constexpr int kSummaryWords = 3; // a message box is counted by its first words
-
 enum Kind { Click, SelectorPart, SelectorDrag, SelectorKey, Menu };
 enum MenuItem { About, Help };
 
@@ -470,33 +468,19 @@ QStringList BenchWalk::act(const Action &action)
             }
         },
         testsupport::BoxWatch{testsupport::kAtOnce, {}});
-    seen_.clear();
-    for (const auto &box : boxes) {
-        seen_ << box.text;
-        ++boxesSeen_[box.text.simplified().section(QLatin1Char(' '), 0, kSummaryWords - 1)];
-        if ((box.title != QStringLiteral("prismaria2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1) &&
-            fault_.isEmpty())
-            fault_ = QStringLiteral("message boxes: a box titled \"%1\", icon %2, %3 buttons")
-                         .arg(box.title)
-                         .arg(int(box.icon))
-                         .arg(box.buttons.size());
-    }
+    const QString boxFault = boxes_.log(boxes);
+    if (fault_.isEmpty())
+        fault_ = boxFault;
     return expected;
 }
 
-QString BenchWalk::summary() const
-{
-    QStringList boxes;
-    for (auto seen = boxesSeen_.cbegin(); seen != boxesSeen_.cend(); ++seen)
-        boxes << QStringLiteral("\"%1...\" %2").arg(seen.key()).arg(seen.value());
-    return QStringLiteral("message boxes seen: ") + boxes.join(QStringLiteral(", "));
-}
+QString BenchWalk::summary() const { return boxes_.summary(); }
 
 QString BenchWalk::take(const Action &action)
 {
     fault_.clear();
     const QStringList expected = act(action);
-    return fault_.isEmpty() ? check(expected, seen_) : fault_;
+    return fault_.isEmpty() ? check(expected, boxes_.lastTexts()) : fault_;
 }
 
 QString BenchWalk::check(const QStringList &expectedBoxes, const QStringList &seenBoxes) const

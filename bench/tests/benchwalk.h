@@ -2,9 +2,9 @@
 #pragma once
 
 #include "bench/tests/benchmodel.h"
+#include "toolkit/tests/support/boxlog.h"
 #include "toolkit/tests/support/walk.h"
 
-#include <QMap>
 #include <QPoint>
 
 #include <memory>
@@ -39,10 +39,10 @@ private:
 
     std::unique_ptr<bench::Form1> window_;
     benchmodel::BenchModel model_;
-    QStringList seen_;
-    QMap<QString, int> boxesSeen_; // each message, by its first words // the message boxes the last action brought up
-    QString fault_;                // what went wrong during the last action itself
-    int gripAlong_ = 0;            // where along the selector its thumb was gripped
+    // The message boxes met, those of the last action apart.
+    testsupport::BoxLog boxes_{QStringLiteral("prismaria2")};
+    QString fault_;     // what went wrong during the last action itself
+    int gripAlong_ = 0; // where along the selector its thumb was gripped
 };
 
 // The bench to replay from the start: each call a new window.

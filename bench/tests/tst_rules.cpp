@@ -5,6 +5,11 @@
 
 #include <QTest>
 
+#include <functional>
+#include <map>
+
+namespace {
+
 using bench::BenchState;
 
 // The start values, as the record holds them once the bench has loaded.
@@ -32,6 +37,43 @@ const BenchState kStart{
     .tintablau = 0,
 };
 
+// A bench in use: a filter in place, the pot half full, analysis on, the
+// ray sent down; the light rules leave all of it as it is.
+BenchState inUse(std::int16_t llums)
+{
+    BenchState s = kStart;
+    s.llums = llums;
+    s.nfiltres = 1;
+    s.tipusfiltre[0] = bench::indexOf(bench::Filter::Yellow);
+    s.passablau[0] = 0;
+    s.analisi = -1;
+    s.direccio = 1;
+    s.nivellpot = 500;
+    s.mesclavermell = 128;
+    return s;
+}
+
+// The light rules by name: "on R", "off V", "white", "all off".
+void applyLightRule(BenchState &s, const QString &rule)
+{
+    static const std::map<QString, std::function<void(BenchState &)>> kRules = {
+        {"on R", [](BenchState &s) { bench::lightOn(s, bench::Light::Red); }},
+        {"on V", [](BenchState &s) { bench::lightOn(s, bench::Light::Green); }},
+        {"on B", [](BenchState &s) { bench::lightOn(s, bench::Light::Blue); }},
+        {"off R", [](BenchState &s) { bench::lightOff(s, bench::Light::Red); }},
+        {"off V", [](BenchState &s) { bench::lightOff(s, bench::Light::Green); }},
+        {"off B", [](BenchState &s) { bench::lightOff(s, bench::Light::Blue); }},
+        {"white", [](BenchState &s) { bench::whiteLightOn(s); }},
+        {"all off", [](BenchState &s) { bench::lightsOff(s); }},
+    };
+    const auto found = kRules.find(rule);
+    if (found == kRules.end())
+        qFatal("unknown rule %s", qPrintable(rule));
+    found->second(s);
+}
+
+} // namespace
+
 // The bench's rules on their own: the state record and what changes it,
 // with no window and no application object.
 class TestBenchRules : public QObject {
@@ -55,6 +97,36 @@ private slots:
         QCOMPARE(s.nivellpot, 0.0f);
         QCOMPARE(s.mesclavermell, 255);
         QCOMPARE(s.papervermell, 255);
+    }
+
+    // The light mask, red 4, green 2 and blue 1: each light rule changes the
+    // mask and nothing else.
+    void lightRulesChangeTheMaskAlone_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("after");
+        QTest::newRow("red on, none before") << 0 << "on R" << 4;
+        QTest::newRow("green on beside red") << 4 << "on V" << 6;
+        QTest::newRow("blue on beside red and green") << 6 << "on B" << 7;
+        QTest::newRow("blue on alone") << 0 << "on B" << 1;
+        QTest::newRow("red off, green and blue stay") << 7 << "off R" << 3;
+        QTest::newRow("green off, blue stays") << 3 << "off V" << 1;
+        QTest::newRow("blue off, the last one") << 1 << "off B" << 0;
+        QTest::newRow("white from none") << 0 << "white" << 7;
+        QTest::newRow("white over blue") << 1 << "white" << 7;
+        QTest::newRow("all off after white") << 7 << "all off" << 0;
+        QTest::newRow("all off after red and blue") << 5 << "all off" << 0;
+    }
+    void lightRulesChangeTheMaskAlone()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, rule);
+        QFETCH(int, after);
+        BenchState s = inUse(std::int16_t(before));
+        applyLightRule(s, rule);
+        QCOMPARE(s.llums, after);
+        QVERIFY(s == inUse(std::int16_t(after)));
     }
 
     // Lines onto and off the paper are left out when they carry no light.

@@ -25,8 +25,6 @@ using testsupport::Checks;
 
 namespace {
 
-constexpr int kSummaryWords = 3; // a message box is counted by its first words
-
 enum Kind { LevelMenu, SettingMenu, FrameClick, BarPart, BarDrag, BarKey, Type, Tick };
 
 // Weights of what a person does next.
@@ -435,27 +433,13 @@ QStringList QuizWalk::act(const Action &action)
             }
         },
         watch);
-    seen_.clear();
-    for (const auto &box : boxes) {
-        seen_ << box.text;
-        ++boxesSeen_[box.text.simplified().section(QLatin1Char(' '), 0, kSummaryWords - 1)];
-        if ((box.title != QStringLiteral("tintquiz2") || box.icon != QMessageBox::NoIcon || box.buttons.size() != 1) &&
-            fault_.isEmpty())
-            fault_ = QStringLiteral("message boxes: a box titled \"%1\", icon %2, %3 buttons")
-                         .arg(box.title)
-                         .arg(int(box.icon))
-                         .arg(box.buttons.size());
-    }
+    const QString boxFault = boxes_.log(boxes);
+    if (fault_.isEmpty())
+        fault_ = boxFault;
     return expected;
 }
 
-QString QuizWalk::summary() const
-{
-    QStringList boxes;
-    for (auto seen = boxesSeen_.cbegin(); seen != boxesSeen_.cend(); ++seen)
-        boxes << QStringLiteral("\"%1...\" %2").arg(seen.key()).arg(seen.value());
-    return QStringLiteral("message boxes seen: ") + boxes.join(QStringLiteral(", "));
-}
+QString QuizWalk::summary() const { return boxes_.summary(); }
 
 QString QuizWalk::take(const Action &action)
 {
@@ -467,7 +451,7 @@ QString QuizWalk::take(const Action &action)
 QString QuizWalk::check(const QStringList &expectedBoxes) const
 {
     Checks c;
-    c.same("message boxes", "the boxes", seen_, expectedBoxes);
+    c.same("message boxes", "the boxes", boxes_.lastTexts(), expectedBoxes);
     exercises::Form1 &w = *window_;
     checkBarsAndFrame(c, w, model_);
     checkDifficulty(c, w, model_);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "exercises/tests/quizmodel.h"
+#include "toolkit/tests/support/boxlog.h"
 #include "toolkit/tests/support/walk.h"
 
 #include "toolkit/core/random.h"
 
-#include <QMap>
 #include <QObject>
 
 #include <memory>
@@ -72,8 +72,8 @@ private:
     std::unique_ptr<exercises::Form1> window_;
     HeldClock held_;
     quizmodel::QuizModel model_;
-    QStringList seen_;
-    QMap<QString, int> boxesSeen_; // each message, by its first words
+    // The message boxes met, those of the last action apart.
+    testsupport::BoxLog boxes_{QStringLiteral("tintquiz2")};
     QString fault_;
     int gripAlong_ = 0;           // where along its bar the dragged thumb was gripped
     std::size_t drawsBefore_ = 0; // what the random source had handed out before a level start

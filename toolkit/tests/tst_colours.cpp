@@ -76,6 +76,59 @@ private slots:
         QApplication::setPalette(original);
     }
 
+    // Every word of the list, from its own colour, in both genders.
+    void everyWordNamesItsOwnColour_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<QString>("masculine");
+        QTest::addColumn<QString>("feminine");
+        // clang-format off
+        QTest::newRow("black")        <<   0 <<   0 <<   0 << "negre"        << "negra";
+        QTest::newRow("white")        << 255 << 255 << 255 << "blanc"        << "blanca";
+        QTest::newRow("grey")         << 128 << 128 << 128 << "gris"         << "grisa";
+        QTest::newRow("dark grey")    <<  64 <<  64 <<  64 << "gris fosc"    << "grisa fosca";
+        QTest::newRow("light grey")   << 192 << 192 << 192 << "gris clar"    << "grisa clara";
+        QTest::newRow("red")          << 255 <<   0 <<   0 << "vermell"      << "vermella";
+        QTest::newRow("green")        <<   0 << 255 <<   0 << "verd"         << "verda";
+        QTest::newRow("blue")         <<   0 <<   0 << 255 << "blau"         << "blava";
+        QTest::newRow("yellow")       << 255 << 255 <<   0 << "groc"         << "groga";
+        QTest::newRow("cyan")         <<   0 << 255 << 255 << "cian"         << "cian";
+        QTest::newRow("magenta")      << 255 <<   0 << 255 << "magenta"      << "magenta";
+        QTest::newRow("maroon")       << 128 <<   0 <<   0 << "granat"       << "granat";
+        QTest::newRow("dark green")   <<   0 << 128 <<   0 << "verd fosc"    << "verda fosca";
+        QTest::newRow("navy")         <<   0 <<   0 << 128 << "blau marí"    << "blau marí";
+        QTest::newRow("olive")        << 128 << 128 <<   0 << "verd oliva"   << "verd oliva";
+        QTest::newRow("teal")         <<   0 << 128 << 128 << "verd blavós"  << "verda blavosa";
+        QTest::newRow("purple")       << 128 <<   0 << 128 << "morat"        << "morada";
+        QTest::newRow("orange")       << 255 << 128 <<   0 << "taronja"      << "taronja";
+        QTest::newRow("fuchsia")      << 255 <<   0 << 128 << "fúcsia"       << "fúcsia";
+        QTest::newRow("lime")         << 128 << 255 <<   0 << "verd llima"   << "verd llima";
+        QTest::newRow("emerald")      <<   0 << 255 << 128 << "verd maragda" << "verd maragda";
+        QTest::newRow("sky blue")     <<   0 << 128 << 255 << "blau cel"     << "blau cel";
+        QTest::newRow("violet")       << 128 <<   0 << 255 << "violeta"      << "violeta";
+        QTest::newRow("pink")         << 255 << 128 << 128 << "rosa"         << "rosa";
+        QTest::newRow("light green")  << 128 << 255 << 128 << "verd clar"    << "verda clara";
+        QTest::newRow("light blue")   << 128 << 128 << 255 << "blau clar"    << "blava clara";
+        QTest::newRow("light yellow") << 255 << 255 << 128 << "groc clar"    << "groga clara";
+        QTest::newRow("lilac")        << 255 << 128 << 255 << "lila"         << "lila";
+        QTest::newRow("light cyan")   << 128 << 255 << 255 << "cian clar"    << "cian clara";
+        QTest::newRow("brown")        << 128 <<  64 <<   0 << "marró"        << "marró";
+        // clang-format on
+    }
+    void everyWordNamesItsOwnColour()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(QString, masculine);
+        QFETCH(QString, feminine);
+        const ColourName name = nearestColourName(red, green, blue);
+        QCOMPARE(colourWord(name, Gender::Masculine), masculine);
+        QCOMPARE(colourWord(name, Gender::Feminine), feminine);
+    }
+
     // The nearest of the plain words, in both genders.
     void coloursHaveTheirNearestWord_data()
     {
