@@ -5,6 +5,9 @@
 #
 #   bash scripts/web.sh            install, qt, build, site, test, in order
 #   bash scripts/web.sh qt         Qt for WebAssembly only (built once, cached)
+#   bash scripts/web.sh qt-folder  prints the folder of that cached Qt
+#                                  (installing Emscripten first: its
+#                                  version is part of the folder's name)
 #   bash scripts/web.sh build      builds both programs into build-web/
 #   bash scripts/web.sh site       the site's folder and its zip
 #   bash scripts/web.sh serve [PORT]
@@ -15,27 +18,19 @@
 #                                  Qt window built the same way
 #
 # Qt for WebAssembly is built from source once and cached under
-# ~/.cache/prismaria (see scripts/qt-source.sh); everything else goes to
+# ~/.cache/prismaria (see scripts/cross-build.sh); everything else goes to
 # build-web/.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/qt-source.sh
-. "$root/scripts/qt-source.sh"
-# shellcheck source=scripts/packages.sh
-. "$root/scripts/packages.sh"
+# shellcheck source=scripts/cross-build.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cross-build.sh"
 
 target=wasm-emscripten
-jobs=$(nproc)
 build="$root/build-web"
 programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
-svg_tarball="${QT_SVG_TARBALL:-$root/../shared/third_party/$QT_SVG_TARBALL_NAME}"
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
-packages=(cmake ninja-build dpkg-dev xz-utils zip gzip brotli python3
-          qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-          emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
+packages=("${cross_packages[@]}" gzip brotli python3 emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -70,61 +65,50 @@ qt_options=(
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
 )
-emscripten_version=$(cat "$emscripten_root/emscripten-version.txt" 2>/dev/null || echo none)
-qt_prefix=$(qt_cache_dir "$target" "${qt_options[@]}" "emscripten $emscripten_version" "$QT_SVG_SHA256")
-qt_sources="${XDG_CACHE_HOME:-$HOME/.cache}/prismaria/src-$QT_VERSION"
-# Kept inside the cached Qt: its CMake files name the platform file by path.
-export EMSDK="$qt_prefix/emsdk"
 
-# Qt for WebAssembly: qtbase, then QtSvg against it, installed into the
-# cache folder; a stamp marks a finished build, so an interrupted one
-# starts over.
-build_qt() {
-    [ -f "$qt_prefix/.complete" ] && { echo "Qt for WebAssembly: $qt_prefix (cached)"; return 0; }
-    local started=$SECONDS
-    local work="$qt_prefix.build"
-    qt_fetch_base "$qt_sources/qtbase"
-    qt_unpack_svg "$qt_sources/qtsvg" "$svg_tarball"
-    rm -rf "$work" "$qt_prefix"
-    make_emsdk_shim "$EMSDK"
-    cmake -G Ninja -S "$qt_sources/qtbase" -B "$work/qtbase" \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        "${qt_options[@]}"
-    cmake --build "$work/qtbase" --parallel "$jobs"
-    cmake --install "$work/qtbase"
-    cmake -G Ninja -S "$qt_sources/qtsvg" -B "$work/qtsvg" \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    cmake --build "$work/qtsvg" --parallel "$jobs"
-    cmake --install "$work/qtsvg"
-    cp -r "$qt_sources/qtbase/LICENSES" "$qt_prefix/LICENSES"
-    rm -rf "$work"
-    touch "$qt_prefix/.complete"
-    echo "Qt for WebAssembly built in $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s: $qt_prefix"
+# The cache folder of Qt for WebAssembly. Its key holds Emscripten's
+# version, so it is made only once Emscripten is installed: a key made
+# before would name a folder that no later run asks for.
+web_qt_prefix() {
+    local version_file="$emscripten_root/emscripten-version.txt"
+    [ -f "$version_file" ] || { echo "Emscripten is not installed: bash scripts/web.sh qt installs it" >&2; return 1; }
+    qt_cache_dir "$target" "${qt_options[@]}" "emscripten $(cat "$version_file")" "$QT_SVG_SHA256"
+}
+
+# Sets qt_prefix, and EMSDK kept inside it: the cached Qt's CMake files
+# name Emscripten's platform file by that path.
+use_web_qt() {
+    qt_prefix=$(web_qt_prefix)
+    export EMSDK="$qt_prefix/emsdk"
+}
+
+prepare_qt_prefix() { make_emsdk_shim "$EMSDK"; }
+
+build_web_qt() {
+    build_qt "Qt for WebAssembly" "$qt_prefix" "${qt_options[@]}"
 }
 
 # --- Both programs ---------------------------------------------------------
 
-# Both programs, and the bare window the benchmark measures them against,
-# with Qt's own CMake wrapper for WebAssembly.
+# Both programs, with Qt's own CMake wrapper for WebAssembly.
 build_project() {
     local started=$SECONDS
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$programs" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRISMARIA_BENCHMARKS=OFF
     cmake --build "$programs" --parallel "$jobs"
+    echo "Browser build: $(( SECONDS - started )) s"
+}
+
+# The bare window the benchmark measures the programs against, built the
+# same way.
+build_bare() {
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root/web/bare" -B "$build/bare" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$build/bare" --parallel "$jobs"
-    echo "Browser build: $(( SECONDS - started )) s"
 }
 
 # --- The site ---------------------------------------------------------------
 
-project_version() {
-    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$programs/CMakeCache.txt"
-}
-
-site_name() { echo "prismaria-$(project_version)-web"; }
+site_name() { echo "prismaria-$(project_version "$programs")-web"; }
 
 # A layout constant of a program, read from its header.
 layout_constant() {
@@ -159,7 +143,7 @@ stage_program() {
 stage_site() {
     local folder=$1
     rm -rf "$folder"
-    mkdir -p "$folder/llicencies"
+    mkdir -p "$folder"
     cp "$root/web/site/index.html" "$root/web/site/arrencada.js" "$root/web/site/estil.css" \
        "$root/web/site/tintquiz2.svg" "$root/web/site/LLEGIU-ME.txt" "$folder/"
     cp "$root/bench/pictures/icon.svg" "$folder/prismaria2.svg"
@@ -168,9 +152,7 @@ stage_site() {
         "$(layout_constant bench/layout.h kDesignedWidth)" "$(layout_constant bench/layout.h kDesignedHeight)"
     stage_program "$folder" "$programs/exercises" tintquiz2 "Mescla additiva de colors" tintquiz2.svg \
         "$(layout_constant exercises/layout.h kClientWidth)" "$(layout_constant exercises/layout.h kClientHeight)"
-    cp /usr/share/common-licenses/GPL-3 "$folder/llicencies/Prismaria-GPL-3.txt"
-    cp "$qt_prefix/LICENSES/LGPL-3.0-only.txt" "$folder/llicencies/Qt-LGPL-3.0.txt"
-    cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/llicencies/DejaVu-fonts.txt"
+    copy_licences "$folder" "$qt_prefix"
 }
 
 make_site() {
@@ -178,9 +160,8 @@ make_site() {
     name=$(site_name)
     rm -rf "$site_parent"
     stage_site "$site_parent/$name"
-    (cd "$site_parent" && rm -f "$build/$name.zip" && zip -q -r -X "$build/$name.zip" "$name")
-    echo "Site: $site_parent/$name, zip $build/$name.zip, $(du -k "$build/$name.zip" | cut -f1) kB"
-    (cd "$site_parent/$name" && find . -type f -printf '%8s  %P\n' | sort -k2)
+    echo "Site: $site_parent/$name"
+    make_zip "$site_parent" "$name" "$build/$name.zip"
 }
 
 site_folder() { echo "$site_parent/$(site_name)"; }
@@ -212,12 +193,19 @@ in_chromium() {
 case "${1:-all}" in
 qt)
     install_missing "${packages[@]}"
-    build_qt
+    use_web_qt
+    build_web_qt
+    ;;
+qt-folder)
+    install_missing "${packages[@]}"
+    web_qt_prefix
     ;;
 build)
+    use_web_qt
     build_project
     ;;
 site)
+    use_web_qt
     make_site
     ;;
 serve)
@@ -231,17 +219,20 @@ shots)
     in_chromium shots.mjs "$(site_folder)" "$build/screenshots"
     ;;
 bench)
+    use_web_qt
+    build_bare
     in_chromium bench.mjs "$(stage_bench_site)"
     ;;
 all)
     install_missing "${packages[@]}"
-    build_qt
+    use_web_qt
+    build_web_qt
     build_project
     make_site
     in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
     ;;
 *)
-    echo "usage: $0 [qt|build|site|serve [PORT]|test|shots|bench]" >&2
+    echo "usage: $0 [qt|qt-folder|build|site|serve [PORT]|test|shots|bench]" >&2
     exit 2
     ;;
 esac

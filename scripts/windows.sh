@@ -5,6 +5,7 @@
 #
 #   bash scripts/windows.sh            all of the below, in order
 #   bash scripts/windows.sh qt         Qt for Windows only (built once, cached)
+#   bash scripts/windows.sh qt-folder  prints the folder of that cached Qt
 #   bash scripts/windows.sh build      cross-builds both programs and the tests
 #   bash scripts/windows.sh test [CTEST OPTIONS]
 #                                      runs the tests under Wine
@@ -15,72 +16,47 @@
 #                                      Linux programs too, to compare
 #
 # Qt for Windows is built from source once and cached under
-# ~/.cache/prismaria (see scripts/qt-source.sh); everything else goes to
+# ~/.cache/prismaria (see scripts/cross-build.sh); everything else goes to
 # build-windows/.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/qt-source.sh
-. "$root/scripts/qt-source.sh"
-# shellcheck source=scripts/packages.sh
-. "$root/scripts/packages.sh"
+# shellcheck source=scripts/cross-build.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cross-build.sh"
 
 target=x86_64-w64-mingw32
-jobs=$(nproc)
 build="$root/build-windows"
 cross="$build/cross"
 host_tools="$build/host"
 shots="$build/screenshots"
 screen=1280x1024x24
 toolchain="$root/windows/toolchain-mingw-w64.cmake"
-# Where the project's shared folder lies beside the checkout; needed only
-# while Qt is built.
-svg_tarball="${QT_SVG_TARBALL:-$root/../shared/third_party/$QT_SVG_TARBALL_NAME}"
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
-packages=(cmake ninja-build g++ dpkg-dev xz-utils zip
-          qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-          g++-mingw-w64-x86-64-posix wine wine64 xvfb openbox xdotool imagemagick)
+packages=("${cross_packages[@]}" g++-mingw-w64-x86-64-posix wine wine64 xvfb openbox xdotool imagemagick)
 
 # Only what the programs use: widgets, painting, SVG. OpenGL off takes
 # dynamicgl with it (the Windows platform plugin of 6.4.2 does not compile
 # otherwise); Debian's source has no wintab.h, hence tabletevent off. The
-# third-party libraries are Qt's bundled ones.
+# programs draw in Fusion and read no pictures but SVG and no rich text: no
+# Windows Vista style, no JPEG, GIF or ICO readers, no Markdown or ODF.
+# Direct2D stays on, though its platform plugin goes unused: in 6.4.2 the
+# DirectWrite font engine, which writes the captions, is built only with it
+# (GDI's would measure them otherwise). The third-party libraries are Qt's
+# bundled ones.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_style_windowsvista=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
 )
 qt_prefix=$(qt_cache_dir "$target" "${qt_options[@]}" "$(cmake_code_of "$toolchain" | sha256sum)" "$QT_SVG_SHA256")
-qt_sources="${XDG_CACHE_HOME:-$HOME/.cache}/prismaria/src-$QT_VERSION"
 
-# Qt for Windows: qtbase, then QtSvg against it, installed into the cache
-# folder; a stamp marks a finished build, so an interrupted one starts over.
-build_qt() {
-    [ -f "$qt_prefix/.complete" ] && { echo "Qt for Windows: $qt_prefix (cached)"; return 0; }
-    local started=$SECONDS
-    local work="$qt_prefix.build"
-    qt_fetch_base "$qt_sources/qtbase"
-    qt_unpack_svg "$qt_sources/qtsvg" "$svg_tarball"
-    rm -rf "$work" "$qt_prefix"
-    cmake -G Ninja -S "$qt_sources/qtbase" -B "$work/qtbase" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        "${qt_options[@]}"
-    cmake --build "$work/qtbase" --parallel "$jobs"
-    cmake --install "$work/qtbase"
-    cmake -G Ninja -S "$qt_sources/qtsvg" -B "$work/qtsvg" \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    cmake --build "$work/qtsvg" --parallel "$jobs"
-    cmake --install "$work/qtsvg"
-    cp -r "$qt_sources/qtbase/LICENSES" "$qt_prefix/LICENSES"
-    rm -rf "$work"
-    touch "$qt_prefix/.complete"
-    echo "Qt for Windows built in $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s: $qt_prefix"
+build_windows_qt() {
+    build_qt "Qt for Windows" "$qt_prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 }
 
 # The build machine's icon tools, then both programs and the tests for
@@ -210,30 +186,22 @@ run_tests() {
 
 # --- The zip --------------------------------------------------------------
 
-project_version() {
-    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cross/CMakeCache.txt"
-}
+zip_name() { echo "prismaria-$(project_version "$cross")-windows-x64"; }
 
-zip_name() { echo "prismaria-$(project_version)-windows-x64"; }
-
-make_zip() {
+pack_windows() {
     local name
     name=$(zip_name)
     local folder="$build/zip/$name"
     rm -rf "$build/zip"
-    mkdir -p "$folder/llicencies"
+    mkdir -p "$folder"
     cp "$cross/bin/prismaria2.exe" "$cross/bin/tintquiz2.exe" "$folder/"
     stage_runtime "$folder" "${qt_plugins[@]}"
     # Debian's MinGW runtime and our Qt carry symbols that only a debugger needs.
     find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
     # Notepad reads it best with Windows' line ends and a byte-order mark.
     { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/LLEGIU-ME.txt"; } > "$folder/LLEGIU-ME.txt"
-    cp /usr/share/common-licenses/GPL-3 "$folder/llicencies/Prismaria-GPL-3.txt"
-    cp "$qt_prefix/LICENSES/LGPL-3.0-only.txt" "$folder/llicencies/Qt-LGPL-3.0.txt"
-    cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/llicencies/DejaVu-fonts.txt"
-    (cd "$build/zip" && rm -f "$build/$name.zip" && zip -q -r -X "$build/$name.zip" "$name")
-    echo "Zip: $build/$name.zip, $(du -k "$build/$name.zip" | cut -f1) kB"
-    (cd "$build/zip" && find "$name" -type f | sort)
+    copy_licences "$folder" "$qt_prefix"
+    make_zip "$build/zip" "$name" "$build/$name.zip"
 }
 
 # --- Screenshots ----------------------------------------------------------
@@ -309,7 +277,10 @@ take_screenshots() {
 case "${1:-all}" in
 qt)
     install_missing "${packages[@]}"
-    build_qt
+    build_windows_qt
+    ;;
+qt-folder)
+    echo "$qt_prefix"
     ;;
 build)
     build_project
@@ -319,21 +290,21 @@ test)
     run_tests "$@"
     ;;
 zip)
-    make_zip
+    pack_windows
     ;;
 shots)
     take_screenshots
     ;;
 all)
     install_missing "${packages[@]}"
-    build_qt
+    build_windows_qt
     build_project
     run_tests
-    make_zip
+    pack_windows
     take_screenshots
     ;;
 *)
-    echo "usage: $0 [qt|build|test|zip|shots]" >&2
+    echo "usage: $0 [qt|qt-folder|build|test|zip|shots]" >&2
     exit 2
     ;;
 esac
