@@ -36,18 +36,18 @@ packages=("${cross_packages[@]}" g++-mingw-w64-x86-64-posix wine wine64 xvfb ope
 # dynamicgl with it (the Windows platform plugin of 6.4.2 does not compile
 # otherwise); Debian's source has no wintab.h, hence tabletevent off. The
 # programs draw in Fusion and read no pictures but SVG and no rich text: no
-# Windows Vista style, no JPEG, GIF or ICO readers, no Markdown or ODF.
-# Direct2D stays on, though its platform plugin goes unused: in 6.4.2 the
-# DirectWrite font engine, which writes the captions, is built only with it
-# (GDI's would measure them otherwise). The third-party libraries are Qt's
-# bundled ones.
+# Windows Vista style, no JPEG, GIF or ICO readers, no Markdown or ODF,
+# and no Direct2D platform plugin (direct2d1_1). Direct2D itself stays on:
+# in 6.4.2 the DirectWrite font engine, which writes the captions, is built
+# only with it (GDI's would measure them otherwise). The third-party
+# libraries are Qt's bundled ones.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
-    -DFEATURE_style_windowsvista=OFF
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_style_windowsvista=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
