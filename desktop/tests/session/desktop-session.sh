@@ -9,31 +9,34 @@
 #   desktop-session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
-display_number() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo "$n"; return; }
-    done
-    echo "no free X display" >&2
-    exit 1
-}
+readonly xvfb_wait_steps=600 # of 0.05 s: half a minute for a loaded machine
 
-n=$(display_number)
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it takes
+# connections: no race with another display starting, and no program
+# started before the display is there.
+ready=$(mktemp)
+xvfb_log=$(mktemp)
+XDG_RUNTIME_DIR=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>"$xvfb_log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$ready" "$xvfb_log"' EXIT
+for _ in $(seq "$xvfb_wait_steps"); do
+    [ -s "$ready" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.05
 done
+if [ ! -s "$ready" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$xvfb_log" >&2
+    exit 1
+fi
+n=$(head -n 1 "$ready")
 
 export DISPLAY=":$n"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # The window manager first, ready before any window opens.
 openbox >/dev/null 2>&1 &
 for _ in $(seq 200); do
