@@ -14,8 +14,10 @@
 #                                  serves the site on 127.0.0.1 to try it
 #   bash scripts/web.sh test       the browser tests, in Debian's Chromium
 #   bash scripts/web.sh shots      screenshots of both pages in Chromium
-#   bash scripts/web.sh bench      start-up time and size against a bare
-#                                  Qt window built the same way
+#   bash scripts/web.sh bench [--report-only]
+#                                  start-up time and size against a bare
+#                                  Qt window built the same way; fails
+#                                  when over budget unless --report-only
 #
 # Qt for WebAssembly is built from source once and cached under
 # ~/.cache/prismaria (see scripts/cross-build.sh); everything else goes to
@@ -221,7 +223,7 @@ shots)
 bench)
     use_web_qt
     build_bare
-    in_chromium bench.mjs "$(stage_bench_site)"
+    in_chromium bench.mjs "$(stage_bench_site)" "${@:2}"
     ;;
 all)
     install_missing "${packages[@]}"

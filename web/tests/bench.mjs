@@ -5,13 +5,16 @@
 // scripts/web.sh bench). The time is from opening the page to the first
 // frame Qt draws, served from 127.0.0.1 with an empty cache, the median of
 // several runs taken in turns; the size is that of the .wasm, plain and
-// gzipped. Exits with 1 when a program is over its budget.
+// gzipped. Exits with 1 when a program is over its budget, unless given
+// --report-only after the folder (as CI does, like the desktop's
+// benchmarks: timings on a shared machine are reported, not enforced).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, serve, openProgram } from './chromium.mjs';
 
-const [folder] = process.argv.slice(2);
+const [folder, ...options] = process.argv.slice(2);
+const enforce = !options.includes('--report-only');
 const kRuns = 7;
 const kTimeBudget = 1.3;
 const kSizeBudget = 1.1;
@@ -69,4 +72,4 @@ for (const row of rows)
 console.log(`Medians of ${kRuns} runs each, in turns; budgets: time ${kTimeBudget}x, size ${kSizeBudget}x the bare window.`);
 for (const program of [kFloor, ...kPrograms])
   console.log(`${program}: ${times[program].map((ms) => ms.toFixed(0)).join(' ')} ms`);
-process.exit(over ? 1 : 0);
+process.exit(over && enforce ? 1 : 0);
