@@ -13,7 +13,9 @@
 #   qt_unpack_svg DEST              QtSvg's source from third_party/
 #   build_qt LABEL PREFIX OPTION... Qt (qtbase, then QtSvg) built with those
 #                                   qtbase options and installed in PREFIX,
-#                                   once: a finished build is reused
+#                                   once: a finished build is reused; the
+#                                   patches in qt_patches, if any, applied
+#                                   to qtbase first
 #   project_version BUILD           the project's version, from a build folder
 #   copy_licences FOLDER QT_PREFIX  the programs', Qt's and the fonts' licences
 #   make_zip PARENT NAME ZIP        ZIP made of the folder PARENT/NAME
@@ -36,6 +38,7 @@ QT_SVG_SHA256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
 QT_DEBIAN_SOURCES=/etc/apt/sources.list.d/debian.sources
 qt_cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/prismaria"
 qt_sources="$qt_cache_root/src-$QT_VERSION"
+qt_patches=() # set by a platform script that patches qtbase
 
 # One folder per Qt version, target and set of inputs: any change to the
 # options (or to the files that shape the build, passed in as inputs too)
@@ -94,10 +97,29 @@ qt_unpack_svg() {
     tar -xJf "$QT_SVG_TARBALL" -C "$dest" --strip-components=1
 }
 
+# qtbase's source with the patches in qt_patches applied, for one build:
+# a copy made of hard links, so that it costs no room, in which patch
+# writes each file it changes anew; the shared source stays as it is.
+# Prints the source folder to build.
+patched_qtbase() {
+    local work=$1
+    if [ ${#qt_patches[@]} -eq 0 ]; then
+        echo "$qt_sources/qtbase"
+        return 0
+    fi
+    cp -al "$qt_sources/qtbase" "$work/qtbase-src"
+    local patch_file
+    for patch_file in "${qt_patches[@]}"; do
+        patch --quiet --forward --no-backup-if-mismatch -p1 -d "$work/qtbase-src" < "$patch_file" >&2
+    done
+    echo "$work/qtbase-src"
+}
+
 # Qt for the target: qtbase with the given options, then QtSvg against it,
 # installed into PREFIX. A stamp marks a finished build, so an interrupted
 # one starts over. A platform script may define prepare_qt_prefix, which
-# runs in the emptied PREFIX before qtbase is configured.
+# runs in the emptied PREFIX before qtbase is configured, and qt_patches,
+# the patches applied to qtbase (their text belongs in the cache key).
 build_qt() {
     local label=$1 prefix=$2
     shift 2
@@ -107,11 +129,13 @@ build_qt() {
     qt_fetch_base "$qt_sources/qtbase"
     qt_unpack_svg "$qt_sources/qtsvg"
     rm -rf "$work" "$prefix"
-    mkdir -p "$prefix"
+    mkdir -p "$prefix" "$work"
+    local qtbase_source
+    qtbase_source=$(patched_qtbase "$work")
     if declare -F prepare_qt_prefix >/dev/null; then
         prepare_qt_prefix
     fi
-    cmake -G Ninja -S "$qt_sources/qtbase" -B "$work/qtbase" \
+    cmake -G Ninja -S "$qtbase_source" -B "$work/qtbase" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
         "$@"

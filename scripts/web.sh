@@ -32,7 +32,7 @@ build="$root/build-web"
 programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
-packages=("${cross_packages[@]}" gzip brotli python3 emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
+packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -59,14 +59,36 @@ make_emsdk_shim() {
 }
 
 # Only what the programs use: widgets, painting, SVG; static, as Qt for
-# WebAssembly is.
+# WebAssembly is. A static Qt's linker already drops what nothing calls;
+# what is turned off here is what Qt's own code would still reach (a style
+# or the accessibility factory asking whether a widget is a calendar, a
+# widget's paint path asking for a graphics effect, the default image
+# plugins), so that a pupil does not download it.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
+    -DFEATURE_optimize_size=ON
 )
+# Each of these was built off and the browser tests passed without it.
+qt_unused_features=(
+    jpeg gif ico movie imageformat_ppm imageformat_xbm pdf
+    textmarkdownreader textmarkdownwriter textodfwriter
+    graphicsview graphicseffect
+    calendarwidget datetimeedit dial lcdnumber fontcombobox keysequenceedit
+    colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard
+    mdiarea dockwidget toolbox splashscreen commandlinkbutton splitter
+    listwidget treewidget tablewidget columnview datawidgetmapper undoview
+    syntaxhighlighter scroller
+)
+for feature in "${qt_unused_features[@]}"; do
+    qt_options+=("-DFEATURE_$feature=OFF")
+done
+# qtbase's patches for the browser, kept in web/qt-patches/ (the README
+# says what each does).
+qt_patches=("$root"/web/qt-patches/*.patch)
 
 # The cache folder of Qt for WebAssembly. Its key holds Emscripten's
 # version, so it is made only once Emscripten is installed: a key made
@@ -74,7 +96,8 @@ qt_options=(
 web_qt_prefix() {
     local version_file="$emscripten_root/emscripten-version.txt"
     [ -f "$version_file" ] || { echo "Emscripten is not installed: bash scripts/web.sh qt installs it" >&2; return 1; }
-    qt_cache_dir "$target" "${qt_options[@]}" "emscripten $(cat "$version_file")" "$QT_SVG_SHA256"
+    qt_cache_dir "$target" "${qt_options[@]}" "emscripten $(cat "$version_file")" "$QT_SVG_SHA256" \
+        "$(cat "${qt_patches[@]}")"
 }
 
 # Sets qt_prefix, and EMSDK kept inside it: the cached Qt's CMake files
@@ -122,26 +145,28 @@ layout_constant() {
 # each program's window is its drawing plus the menu bar.
 readonly menu_bar_pixels=19
 
-# A program's page from the template: its title, its code's size for the
-# progress bar, and the size it keeps.
+# A program's page from the template: its title, the module it runs in
+# and that module's size for the progress bar, and the size it keeps.
 program_page() {
-    local folder=$1 program=$2 title=$3 icon=$4 width=$5 height=$6
-    sed -e "s|@TITLE@|$title|g" -e "s|@PROGRAM@|$program|g" -e "s|@ICON@|$icon|g" \
-        -e "s|@WASM_BYTES@|$(stat -c %s "$folder/$program.wasm")|g" \
+    local folder=$1 module=$2 program=$3 title=$4 icon=$5 width=$6 height=$7
+    sed -e "s|@TITLE@|$title|g" -e "s|@PROGRAM@|$program|g" -e "s|@MODULE@|$module|g" -e "s|@ICON@|$icon|g" \
+        -e "s|@WASM_BYTES@|$(stat -c %s "$folder/$module.wasm")|g" \
         -e "s|@MIN_WIDTH@|$width|g" -e "s|@MIN_HEIGHT@|$((height + menu_bar_pixels))|g" \
         "$root/web/site/program.html.in" > "$folder/$program.html"
 }
 
-# Copies a program's code into FOLDER and writes its page.
-stage_program() {
-    local folder=$1 built=$2 program=$3
-    shift 3
-    cp "$built/$program.js" "$built/$program.wasm" "$folder/"
-    program_page "$folder" "$program" "$@"
+# Copies a built module's code (.js and .wasm) into FOLDER.
+stage_module() {
+    local folder=$1 built=$2 module=$3
+    cp "$built/$module.js" "$built/$module.wasm" "$folder/"
 }
 
-# The site's files into FOLDER: the front page, one page per program, the
-# loader, the icons, the text for teachers and the licences.
+# The module that holds both programs.
+readonly web_module=programes
+
+# The site's files into FOLDER: the front page, one page per program, both
+# running the one module, the loader, the icons, the text for teachers and
+# the licences.
 stage_site() {
     local folder=$1
     rm -rf "$folder"
@@ -149,10 +174,11 @@ stage_site() {
     cp "$root/web/site/index.html" "$root/web/site/arrencada.js" "$root/web/site/estil.css" \
        "$root/web/site/tintquiz2.svg" "$root/web/site/LLEGIU-ME.txt" "$folder/"
     cp "$root/bench/pictures/icon.svg" "$folder/prismaria2.svg"
-    cp "$programs/bench/qtloader.js" "$folder/"
-    stage_program "$folder" "$programs/bench" prismaria2 "Prismaria 2" prismaria2.svg \
+    cp "$programs/web/qtloader.js" "$folder/"
+    stage_module "$folder" "$programs/web" "$web_module"
+    program_page "$folder" "$web_module" prismaria2 "Prismaria 2" prismaria2.svg \
         "$(layout_constant bench/layout.h kDesignedWidth)" "$(layout_constant bench/layout.h kDesignedHeight)"
-    stage_program "$folder" "$programs/exercises" tintquiz2 "Mescla additiva de colors" tintquiz2.svg \
+    program_page "$folder" "$web_module" tintquiz2 "Mescla additiva de colors" tintquiz2.svg \
         "$(layout_constant exercises/layout.h kClientWidth)" "$(layout_constant exercises/layout.h kClientHeight)"
     copy_licences "$folder" "$qt_prefix"
 }
@@ -173,7 +199,8 @@ site_folder() { echo "$site_parent/$(site_name)"; }
 stage_bench_site() {
     local folder="$build/bench-site"
     stage_site "$folder"
-    stage_program "$folder" "$build/bare" bare_window "Finestra" prismaria2.svg 0 0
+    stage_module "$folder" "$build/bare" bare_window
+    program_page "$folder" bare_window bare_window "Finestra" prismaria2.svg 0 0
     echo "$folder"
 }
 

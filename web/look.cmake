@@ -5,10 +5,35 @@
 # no folders of its own.
 set(WEB_FONT_FOLDER /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 set(WEB_TRANSLATION /usr/share/qt6/translations/qtbase_ca.qm CACHE FILEPATH "Qt's Catalan translation")
-set(web_fonts ${WEB_FONT_FOLDER}/DejaVuSans.ttf ${WEB_FONT_FOLDER}/DejaVuSans-Bold.ttf)
 set(web_qt_conf ${CMAKE_CURRENT_LIST_DIR}/qt.conf)
 
-# Under a prefix of our own: Qt's platform plugin keeps its fonts in :/fonts.
+# Each font cut to the characters that Latin-script languages write (the
+# programs' Catalan among them, and room for more), so that a pupil does
+# not download DejaVu's Greek, Cyrillic and symbols: basic Latin, Latin-1
+# and Latin Extended-A, Romanian's comma letters, the spacing accents,
+# typographic punctuation, the euro and trade marks, arrows, minus and
+# comparisons, and the replacement character. Hinting, kerning and every
+# layout feature stay, so the kept letters are drawn as the desktop draws
+# them.
+set(web_font_characters
+    U+0020-007E U+00A0-017F U+0218-021B U+02C6-02C7 U+02D8-02DD
+    U+2010-2027 U+2030-203A U+2044 U+20AC U+2122 U+2190-2193 U+2212 U+2264-2265 U+FFFD)
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+list(JOIN web_font_characters , web_font_unicodes)
+set(web_fonts)
+foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    set(cut ${CMAKE_BINARY_DIR}/web_fonts/${name})
+    add_custom_command(OUTPUT ${cut}
+        COMMAND ${PYFTSUBSET} ${WEB_FONT_FOLDER}/${name} --unicodes=${web_font_unicodes}
+                --layout-features=* --name-IDs=* --name-languages=* --notdef-outline
+                --output-file=${cut}
+        DEPENDS ${WEB_FONT_FOLDER}/${name}
+        COMMENT "Cutting ${name} to Latin letters"
+        VERBATIM)
+    list(APPEND web_fonts ${cut})
+endforeach()
+
+# Under a prefix of our own, apart from any fonts a platform plugin keeps.
 foreach(font ${web_fonts})
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS prismaria/fonts/${name})

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program named on the page's body with Qt's loader, showing
 // the program's icon, a line and a progress bar while its code downloads.
+// Both programs are in one module, which runs the program that the page
+// names.
 // Qt's loader reports no bytes, so the page counts them itself as they
 // arrive, against the size of the uncompressed code written into the page
 // when the site was made (a compressing server sends fewer bytes than
@@ -13,7 +15,7 @@ function arrenca() {
   const line = document.getElementById('estat');
   const bar = document.getElementById('progres');
   const canvas = document.getElementById('pantalla');
-  const code = page.program + '.wasm';
+  const code = page.module + '.wasm';
   const codeBytes = Number(page.wasmBytes);
 
   const plainFetch = window.fetch.bind(window);
@@ -55,5 +57,5 @@ function arrenca() {
     showError: (error) => showLine(`No s'ha pogut obrir ${page.name}: cal un navegador recent, amb `
                                    + `WebAssembly i WebGL. (${error})`),
     showExit: () => showLine(`${page.name} s'ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.`),
-  }).loadEmscriptenModule(page.program);
+  }).loadEmscriptenModule(page.module);
 }

@@ -4,13 +4,16 @@
 // FOLDER, the site with the bare window's page beside the programs' (run by
 // scripts/web.sh bench). The time is from opening the page to the first
 // frame Qt draws, served from 127.0.0.1 with an empty cache, the median of
-// several runs taken in turns; the size is that of the .wasm, plain and
-// gzipped. Exits with 1 when a program is over its budget, unless given
+// several runs taken in turns. The size is that of every file a first visit
+// downloads, as the browser asked for them, plain, gzipped and with brotli
+// (as a compressing server sends them), file by file and in all; the
+// budget's ratio is that of the brotli totals. Exits with 1 when a program
+// is over its budget, unless given
 // --report-only after the folder (as CI does, like the desktop's
 // benchmarks: timings on a shared machine are reported, not enforced).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { launch, serve, openProgram } from './chromium.mjs';
 
 const [folder, ...options] = process.argv.slice(2);
@@ -24,12 +27,22 @@ const kPrograms = ['prismaria2', 'tintquiz2'];
 const server = await serve(folder);
 const browser = await launch();
 
+// The files each program's first visit asked for, by path on the site.
+const downloaded = {};
+
 // One opening in a fresh context: nothing cached from the run before.
 async function firstFrameMs(program) {
   const context = await browser.createBrowserContext();
-  const page = await openProgram(context, new URL(`${program}.html`, server.address).href);
+  const files = new Set();
+  const page = await openProgram(context, new URL(`${program}.html`, server.address).href, {
+    beforeLoad: (opened) => opened.on('requestfinished', (request) => {
+      if (request.url().startsWith(server.address) && request.response()?.ok())
+        files.add(new URL(request.url()).pathname.slice(1));
+    }),
+  });
   const ms = await page.evaluate(() => window.firstDrawMs);
   await context.close();
+  downloaded[program] = [...files].sort();
   return ms;
 }
 
@@ -47,28 +60,53 @@ for (let run = 0; run < kRuns; ++run)
 await browser.close();
 server.stop();
 
-const sizes = (program) => {
-  const code = readFileSync(join(folder, `${program}.wasm`));
-  return { plain: code.length, gzipped: gzipSync(code, { level: 9 }).length };
+const kMB = 1e6;
+const fileSizes = (file) => {
+  const bytes = readFileSync(join(folder, file));
+  return {
+    plain: bytes.length,
+    gzip: gzipSync(bytes, { level: 9 }).length,
+    brotli: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+  };
 };
+const sum = (all) => all.reduce((total, one) => ({ plain: total.plain + one.plain, gzip: total.gzip + one.gzip,
+                                                  brotli: total.brotli + one.brotli }),
+                                 { plain: 0, gzip: 0, brotli: 0 });
+const mb = (bytes) => `${(bytes / kMB).toFixed(3)} MB`;
 
-const floor = { ms: median(times[kFloor]), ...sizes(kFloor) };
-const rows = [['', 'first frame', 'ratio', '.wasm', 'ratio', 'gzipped', 'ratio', 'budget']];
-rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', `${(floor.plain / 1e6).toFixed(2)} MB`, '1.00',
-           `${(floor.gzipped / 1e6).toFixed(2)} MB`, '1.00', '']);
+function printTable(rows) {
+  const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+  for (const row of rows)
+    console.log(row.map((cell, column) => (column ? cell.padStart(widths[column]) : cell.padEnd(widths[column])))
+      .join('  '));
+}
+
+// What each first visit downloads, file by file.
+const visits = {};
+for (const program of [kFloor, ...kPrograms]) {
+  const rows = [[`${program}: first visit`, 'plain', 'gzip', 'brotli']];
+  const each = downloaded[program].map((file) => ({ file, ...fileSizes(file) }));
+  for (const one of each)
+    rows.push([one.file, mb(one.plain), mb(one.gzip), mb(one.brotli)]);
+  visits[program] = sum(each);
+  rows.push(['in all', mb(visits[program].plain), mb(visits[program].gzip), mb(visits[program].brotli)]);
+  printTable(rows);
+  console.log('');
+}
+
+const floor = { ms: median(times[kFloor]), ...visits[kFloor] };
+const rows = [['', 'first frame', 'ratio', 'first visit, brotli', 'ratio', 'budget']];
+rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', mb(floor.brotli), '1.00', '']);
 let over = false;
 for (const program of kPrograms) {
-  const measured = { ms: median(times[program]), ...sizes(program) };
-  const ratios = [measured.ms / floor.ms, measured.plain / floor.plain, measured.gzipped / floor.gzipped];
-  const within = ratios[0] <= kTimeBudget && ratios[1] <= kSizeBudget && ratios[2] <= kSizeBudget;
+  const measured = { ms: median(times[program]), ...visits[program] };
+  const ratios = [measured.ms / floor.ms, measured.brotli / floor.brotli];
+  const within = ratios[0] <= kTimeBudget && ratios[1] <= kSizeBudget;
   over = over || !within;
-  rows.push([program, `${measured.ms.toFixed(0)} ms`, ratios[0].toFixed(2),
-             `${(measured.plain / 1e6).toFixed(2)} MB`, ratios[1].toFixed(2),
-             `${(measured.gzipped / 1e6).toFixed(2)} MB`, ratios[2].toFixed(2), within ? 'within' : 'OVER']);
+  rows.push([program, `${measured.ms.toFixed(0)} ms`, ratios[0].toFixed(2), mb(measured.brotli),
+             ratios[1].toFixed(2), within ? 'within' : 'OVER']);
 }
-const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
-for (const row of rows)
-  console.log(row.map((cell, column) => cell.padStart(widths[column])).join('  '));
+printTable(rows);
 console.log(`Medians of ${kRuns} runs each, in turns; budgets: time ${kTimeBudget}x, size ${kSizeBudget}x the bare window.`);
 for (const program of [kFloor, ...kPrograms])
   console.log(`${program}: ${times[program].map((ms) => ms.toFixed(0)).join(' ')} ms`);

@@ -34,10 +34,12 @@ export async function launch() {
 }
 
 // Opens a program's page and waits until Qt has drawn its window: the
-// canvas shown and its first WebGL draw made.
-export async function openProgram(browser, url) {
+// canvas shown and its first WebGL draw made. beforeLoad, if given, gets
+// the page before it starts loading.
+export async function openProgram(browser, url, { beforeLoad } = {}) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(recordFirstDraw);
+  beforeLoad?.(page);
   page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));
   await page.goto(url);
   await page.waitForFunction(() => window.firstDrawMs !== undefined

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Both programs in one WebAssembly module for the browser: Qt, the largest
+// part of each, is downloaded once for both, and a pupil who opens one
+// program has the other already. The page names the program to run in its
+// body's data-program attribute (web/site/program.html.in).
+#include "bench/window.h"
+#include "exercises/window.h"
+#include "toolkit/widgets/catalan.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <emscripten/val.h>
+#include <string>
+
+namespace {
+
+constexpr int kUnknownProgram = 2;
+
+// The program that the page names, or nothing.
+std::string pageProgram()
+{
+    const emscripten::val program = emscripten::val::global("document")["body"]["dataset"]["program"];
+    return program.isString() ? program.as<std::string>() : std::string();
+}
+
+// One program's window filling the page: in the browser the page is the
+// window, with no title bar of Qt's own.
+template <class Window>
+int run(QApplication &app, const char *programTitle)
+{
+    toolkit::useCatalan(app);
+    QApplication::setApplicationName(QString::fromUtf8(programTitle));
+    Window window;
+    window.showFullScreen();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const std::string program = pageProgram();
+    if (program == "prismaria2")
+        return run<bench::Form1>(app, bench::kProgramTitle);
+    if (program == "tintquiz2")
+        return run<exercises::Form1>(app, exercises::kProgramTitle);
+    std::fprintf(stderr, "The page names no program (data-program): prismaria2 or tintquiz2\n");
+    return kUnknownProgram;
+}
