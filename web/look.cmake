@@ -44,5 +44,5 @@ set_source_files_properties(${web_qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/q
 
 foreach(program ${web_programs})
     target_link_libraries(${program} PRIVATE toolkit_look)
-    qt_add_resources(${program} web_look PREFIX / FILES ${web_fonts} ${WEB_TRANSLATION} ${web_qt_conf})
+    qt_add_resources(${program} web_look PREFIX / OPTIONS -no-compress FILES ${web_fonts} ${WEB_TRANSLATION} ${web_qt_conf})
 endforeach()
