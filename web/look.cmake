@@ -26,6 +26,7 @@ foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
     add_custom_command(OUTPUT ${cut}
         COMMAND ${PYFTSUBSET} ${WEB_FONT_FOLDER}/${name} --unicodes=${web_font_unicodes}
                 --layout-features=* --name-IDs=* --name-languages=* --notdef-outline
+                --drop-tables+=FFTM
                 --output-file=${cut}
         DEPENDS ${WEB_FONT_FOLDER}/${name}
         COMMENT "Cutting ${name} to Latin letters"
