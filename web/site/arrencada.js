@@ -33,6 +33,9 @@ function arrenca() {
                                    headers: response.headers });
   };
 
+  // A finger held on the program opens no menu of the browser's.
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
   const showLine = (text) => {
     line.textContent = text;
     loading.hidden = false;

@@ -34,9 +34,12 @@ export async function launch() {
 }
 
 // Opens a program's page and waits until Qt has drawn its window: the
-// canvas shown and its first WebGL draw made.
-export async function openProgram(browser, url) {
+// canvas shown and its first WebGL draw made. With touch, the page is on a
+// touch screen (Chromium's emulation of one), as on a tablet.
+export async function openProgram(browser, url, { touch = false } = {}) {
   const page = await browser.newPage();
+  if (touch)
+    await page.setViewport({ ...kViewport, hasTouch: true });
   await page.evaluateOnNewDocument(recordFirstDraw);
   page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));
   await page.goto(url);

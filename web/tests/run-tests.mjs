@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight }
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
+import { touchTests } from './touch.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -142,18 +143,21 @@ await test('prismaria2.html: "R" draws the red ray, and lights and a filter chan
   await page.close();
 });
 
-// Opens the exercises, takes the finest difficulty ("Difícil", the last item
-// of "Dificultat"), whose targets take any of 256 values a component, and
-// raises red by one arrow step (85, which "Difícil" keeps): the large frame
-// is then (85, 0, 0), a colour a level's sample all but never has, so that
-// the sample shows against it.
-async function openExercises() {
-  const page = await openProgram(browser, url('tintquiz2.html'));
+// Opens the exercises (on a touch screen with touch; or takes a PAGE
+// already open), takes the finest difficulty ("Difícil", the last item of
+// "Dificultat"), whose targets take any of 256 values a component, and,
+// unless told not to, raises red by one arrow step (85, which "Difícil"
+// keeps): the large frame is then (85, 0, 0), a colour a level's sample all
+// but never has, so that the sample shows against it.
+async function openExercises({ touch = false, raiseRed = true, page = undefined } = {}) {
+  page ??= await openProgram(browser, url('tintquiz2.html'), { touch });
   const places = exercisePlaces(menuBarHeight(await pixels(page)));
   await click(page, [kViewport.width - 50, kViewport.height - 50]); // the keys go to the window
   await press(page, 'Alt+d', 'ArrowUp', 'Enter');
-  await click(page, places.redMore);
-  assert.deepEqual((await pixels(page)).at(...places.frame), [85, 0, 0], 'red 85 in the large frame');
+  if (raiseRed) {
+    await click(page, places.redMore);
+    assert.deepEqual((await pixels(page)).at(...places.frame), [85, 0, 0], 'red 85 in the large frame');
+  }
   return { page, places };
 }
 
@@ -228,6 +232,8 @@ await test("tintquiz2.html: level 3's sample stays while its box is open and goe
   assert.ok(!sampleShown(await pixels(page), places), 'the sample is gone 6 s after the box closed');
   await page.close();
 });
+
+await touchTests({ test, browser, url, openExercises, boxOpen });
 
 await browser.close();
 server.stop();
