@@ -32,7 +32,8 @@ build="$root/build-web"
 programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
-packages=("${cross_packages[@]}" gzip brotli python3 emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
+packages=("${cross_packages[@]}" gzip brotli python3 emscripten binaryen nodejs node-acorn chromium xvfb imagemagick
+          librsvg2-bin)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 

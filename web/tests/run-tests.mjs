@@ -233,6 +233,52 @@ await test("tintquiz2.html: level 3's sample stays while its box is open and goe
   await page.close();
 });
 
+// The icon in the title bar of an open message box, which Qt draws itself
+// in the browser: the square at the left end of the bar, as the colours of
+// its pixels.
+const kTitleBar = [48, 140, 198]; // the bar of the box that has the keyboard
+function titleBarIcon(shot) {
+  let [left, top, bottom] = [shot.width, shot.height, -1];
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x)
+      if (String(shot.at(x, y)) === String(kTitleBar))
+        [left, top, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(bottom, y)];
+  assert.ok(bottom > top, 'a title bar');
+  const side = bottom - top + 1;
+  const colours = [];
+  for (let y = top; y <= bottom; ++y)
+    for (let x = left; x < left + side; ++x)
+      colours.push(shot.at(x, y));
+  return colours;
+}
+
+// Qt's logo, drawn when a window has no icon, is green (#65af36 and its
+// shades, and white) on the bar; both programs' icons are black squares
+// with red light in them, which it has not.
+function assertProgramIcon(colours, what) {
+  const near = ([r, g, b], [R, G, B], by) => Math.abs(r - R) <= by && Math.abs(g - G) <= by && Math.abs(b - B) <= by;
+  assert.equal(colours.filter((colour) => near(colour, [101, 175, 54], 40)).length, 0, `${what}: no Qt green`);
+  assert.ok(colours.filter((colour) => near(colour, [0, 0, 0], 10)).length > colours.length / 8,
+            `${what}: the icon's black`);
+  assert.ok(colours.some(([r, g, b]) => r > 150 && g < 60 && b < 60), `${what}: the icon's red`);
+}
+
+await test("the message boxes' title bars show the program's icon, not Qt's logo", async () => {
+  const { page } = await openExercises();
+  await press(page, 'Alt+e', '1');
+  let shot = await pixels(page);
+  assert.ok(boxOpen(shot), "level 1's box opens");
+  assertProgramIcon(titleBarIcon(shot), "the exercises' box");
+  await page.close();
+  const bench = await openProgram(browser, url('prismaria2.html'));
+  await click(bench, [kViewport.width - 50, kViewport.height - 50]); // the keys go to the window
+  await press(bench, 'Alt+i', 'Enter'); // "Informació", "Sobre aquest programa"
+  shot = await pixels(bench);
+  assertProgramIcon(titleBarIcon(shot), "the bench's box");
+  await bench.screenshot({ path: join(shots, 'prismaria2-box.png') });
+  await bench.close();
+});
+
 await touchTests({ test, browser, url, openExercises, boxOpen });
 
 await browser.close();
