@@ -133,12 +133,24 @@ program_page() {
         "$root/web/site/program.html.in" > "$folder/$program.html"
 }
 
-# Copies a program's code into FOLDER and writes its page.
+# A program as an app to install (its web app manifest), with its icon as
+# the PNGs that tablets and phones ask for, rendered from its SVG.
+program_app() {
+    local folder=$1 program=$2 title=$3 icon=$4 size
+    for size in 192 512; do
+        rsvg-convert -w "$size" -h "$size" -o "$folder/$program-$size.png" "$folder/$icon"
+    done
+    sed -e '/^\/\//d' -e "s|@TITLE@|$title|g" -e "s|@PROGRAM@|$program|g" -e "s|@ICON@|$icon|g" \
+        "$root/web/site/program.webmanifest.in" > "$folder/$program.webmanifest"
+}
+
+# Copies a program's code into FOLDER and writes its page and manifest.
 stage_program() {
     local folder=$1 built=$2 program=$3
     shift 3
     cp "$built/$program.js" "$built/$program.wasm" "$folder/"
     program_page "$folder" "$program" "$@"
+    program_app "$folder" "$program" "$1" "$2"
 }
 
 # The site's files into FOLDER: the front page, one page per program, the

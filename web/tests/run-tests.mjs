@@ -10,6 +10,7 @@ import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewp
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 import { touchTests } from './touch.mjs';
+import { offlineTests } from './offline.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -280,6 +281,7 @@ await test("the message boxes' title bars show the program's icon, not Qt's logo
 });
 
 await touchTests({ test, browser, url, openExercises, boxOpen });
+await offlineTests({ test, browser, url });
 
 await browser.close();
 server.stop();
