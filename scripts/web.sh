@@ -170,11 +170,31 @@ stage_site() {
     copy_licences "$folder" "$qt_prefix"
 }
 
+# The service worker that keeps the site in FOLDER for use without a
+# network (web/site/sense-xarxa.js.in): the list of files to keep is what
+# the folder holds, each with its SHA-256, and the cache's name is the
+# site's version and a digest of that list, so that any change of a file
+# makes a new cache, which replaces the old one whole.
+offline_worker() {
+    local folder=$1 version=$2 listing files digest
+    listing=$(cd "$folder" && find . -type f ! -name sense-xarxa.js -printf '%P\n' | LC_ALL=C sort \
+        | while read -r file; do
+              [[ $file =~ ^[A-Za-z0-9._/-]+$ ]] || { echo "A site file's name the worker cannot list: $file" >&2; exit 1; }
+              printf '%s %s\n' "$(sha256sum "$file" | cut -d' ' -f1)" "$file"
+          done)
+    digest=$(printf '%s\n' "$listing" | sha256sum | cut -c1-12)
+    files=$(printf '%s\n' "$listing" | sed 's|^\([0-9a-f]*\) \(.*\)$|  ["\2", "\1"],|')
+    awk -v version="$version-$digest" -v files="[\n$files\n]" \
+        '{ gsub(/@VERSION@/, version); gsub(/@FILES@/, files); print }' \
+        "$root/web/site/sense-xarxa.js.in" > "$folder/sense-xarxa.js"
+}
+
 make_site() {
     local name
     name=$(site_name)
     rm -rf "$site_parent"
     stage_site "$site_parent/$name"
+    offline_worker "$site_parent/$name" "$name"
     echo "Site: $site_parent/$name"
     make_zip "$site_parent" "$name" "$build/$name.zip"
 }

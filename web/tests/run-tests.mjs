@@ -71,6 +71,7 @@ for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.htm
   await test(`${file}: a loading screen, then the window fills the page under its title`, async () => {
     // The program's code held back: the loading screen stays until it comes.
     const page = await browser.newPage();
+    await page.setBypassServiceWorker(true); // from the server, not from the site kept for use offline
     await page.setRequestInterception(true);
     let release;
     const held = new Promise((resolve) => { release = resolve; });
@@ -281,7 +282,7 @@ await test("the message boxes' title bars show the program's icon, not Qt's logo
 });
 
 await touchTests({ test, browser, url, openExercises, boxOpen });
-await offlineTests({ test, browser, url });
+await offlineTests({ test, browser, url, site, boxOpen });
 
 await browser.close();
 server.stop();
