@@ -3,12 +3,22 @@
 #include "toolkit/widgets/catalan.h"
 
 #include <QApplication>
+#ifdef Q_OS_WASM
+#include <QIcon>
+#endif
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
+#ifdef Q_OS_WASM
+    // In the browser Qt draws the message boxes' title bars itself, with the
+    // program's icon, or Qt's logo when it has none: this one is the site's
+    // icon of the exercises (web/CMakeLists.txt). On the desktop the window
+    // keeps the icon it has there.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/prismaria/icon.png")));
+#endif
     exercises::Form1 window;
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.

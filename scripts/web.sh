@@ -32,7 +32,8 @@ build="$root/build-web"
 programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
-packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium xvfb imagemagick)
+packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium
+          xvfb imagemagick librsvg2-bin)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -161,6 +162,17 @@ stage_module() {
     cp "$built/$module.js" "$built/$module.wasm" "$folder/"
 }
 
+# A program as an app to install (its web app manifest), with its icon as
+# the PNGs that tablets and phones ask for, rendered from its SVG.
+program_app() {
+    local folder=$1 program=$2 title=$3 icon=$4 size
+    for size in 192 512; do
+        rsvg-convert -w "$size" -h "$size" -o "$folder/$program-$size.png" "$folder/$icon"
+    done
+    sed -e '/^\/\//d' -e "s|@TITLE@|$title|g" -e "s|@PROGRAM@|$program|g" -e "s|@ICON@|$icon|g" \
+        "$root/web/site/program.webmanifest.in" > "$folder/$program.webmanifest"
+}
+
 # The module that holds both programs.
 readonly web_module=programes
 
@@ -178,9 +190,30 @@ stage_site() {
     stage_module "$folder" "$programs/web" "$web_module"
     program_page "$folder" "$web_module" prismaria2 "Prismaria 2" prismaria2.svg \
         "$(layout_constant bench/layout.h kDesignedWidth)" "$(layout_constant bench/layout.h kDesignedHeight)"
+    program_app "$folder" prismaria2 "Prismaria 2" prismaria2.svg
     program_page "$folder" "$web_module" tintquiz2 "Mescla additiva de colors" tintquiz2.svg \
         "$(layout_constant exercises/layout.h kClientWidth)" "$(layout_constant exercises/layout.h kClientHeight)"
+    program_app "$folder" tintquiz2 "Mescla additiva de colors" tintquiz2.svg
     copy_licences "$folder" "$qt_prefix"
+}
+
+# The service worker that keeps the site in FOLDER for use without a
+# network (web/site/sense-xarxa.js.in): the list of files to keep is what
+# the folder holds, each with its SHA-256, and the cache's name is the
+# site's version and a digest of that list, so that any change of a file
+# makes a new cache, which replaces the old one whole.
+offline_worker() {
+    local folder=$1 version=$2 listing files digest
+    listing=$(cd "$folder" && find . -type f ! -name sense-xarxa.js -printf '%P\n' | LC_ALL=C sort \
+        | while read -r file; do
+              [[ $file =~ ^[A-Za-z0-9._/-]+$ ]] || { echo "A site file's name the worker cannot list: $file" >&2; exit 1; }
+              printf '%s %s\n' "$(sha256sum "$file" | cut -d' ' -f1)" "$file"
+          done)
+    digest=$(printf '%s\n' "$listing" | sha256sum | cut -c1-12)
+    files=$(printf '%s\n' "$listing" | sed 's|^\([0-9a-f]*\) \(.*\)$|  ["\2", "\1"],|')
+    awk -v version="$version-$digest" -v files="[\n$files\n]" \
+        '{ gsub(/@VERSION@/, version); gsub(/@FILES@/, files); print }' \
+        "$root/web/site/sense-xarxa.js.in" > "$folder/sense-xarxa.js"
 }
 
 make_site() {
@@ -188,6 +221,7 @@ make_site() {
     name=$(site_name)
     rm -rf "$site_parent"
     stage_site "$site_parent/$name"
+    offline_worker "$site_parent/$name" "$name"
     echo "Site: $site_parent/$name"
     make_zip "$site_parent" "$name" "$build/$name.zip"
 }

@@ -13,7 +13,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     # which not every Python's table of types has.
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8"}
+                      ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8",
+                      ".webmanifest": "application/manifest+json"}
 
     def log_message(self, *args):
         pass

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/catalan.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <emscripten/val.h>
 #include <string>
@@ -15,6 +16,10 @@
 namespace {
 
 constexpr int kUnknownProgram = 2;
+// The exercises' icon (web/CMakeLists.txt): Qt draws the message boxes'
+// title bars itself here, with the program's icon or else Qt's logo. The
+// bench's window has its own icon, which its boxes take.
+constexpr char kExercisesIcon[] = ":/prismaria/icon.png";
 
 // The program that the page names, or nothing.
 std::string pageProgram()
@@ -43,8 +48,10 @@ int main(int argc, char *argv[])
     const std::string program = pageProgram();
     if (program == "prismaria2")
         return run<bench::Form1>(app, bench::kProgramTitle);
-    if (program == "tintquiz2")
+    if (program == "tintquiz2") {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(kExercisesIcon)));
         return run<exercises::Form1>(app, exercises::kProgramTitle);
+    }
     std::fprintf(stderr, "The page names no program (data-program): prismaria2 or tintquiz2\n");
     return kUnknownProgram;
 }

@@ -7,7 +7,28 @@
 // arrive, against the size of the uncompressed code written into the page
 // when the site was made (a compressing server sends fewer bytes than
 // that, and the browser hands on the uncompressed ones).
+//
+// Every page of the site also keeps the whole site, both programs, for use
+// without a network (sense-xarxa.js, a service worker): the front page once
+// it has loaded, a program's page once its program has started, so that
+// the program's own download comes first.
 'use strict';
+
+function guardaSenseXarxa() {
+  // Browsers allow it over https:// and on the computer itself only.
+  if (!('serviceWorker' in navigator))
+    return;
+  navigator.serviceWorker.register('sense-xarxa.js', { updateViaCache: 'none' })
+    .catch((error) => console.warn(`The site is not kept for use without a network: ${error}`));
+  // The front page says so once the copy is whole: the worker is active
+  // only once it has kept every file.
+  const kept = document.getElementById('sense-xarxa');
+  if (kept)
+    navigator.serviceWorker.ready.then(() => { kept.hidden = false; });
+}
+
+if (!document.body.dataset.program)
+  addEventListener('load', guardaSenseXarxa);
 
 function arrenca() {
   const page = document.body.dataset;
@@ -35,6 +56,9 @@ function arrenca() {
                                    headers: response.headers });
   };
 
+  // A finger held on the program opens no menu of the browser's.
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
   const showLine = (text) => {
     line.textContent = text;
     loading.hidden = false;
@@ -53,6 +77,7 @@ function arrenca() {
       loading.hidden = true;
       canvas.hidden = false;
       canvas.focus();
+      guardaSenseXarxa();
     },
     showError: (error) => showLine(`No s'ha pogut obrir ${page.name}: cal un navegador recent, amb `
                                    + `WebAssembly i WebGL. (${error})`),

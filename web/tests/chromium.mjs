@@ -14,13 +14,15 @@ const kChromiumFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'
 export const kViewport = { width: 1024, height: 768 };
 const kLoadTimeoutMs = 120000;
 
-// Serves FOLDER with web/serve.py on a free port; resolves to its address
-// and a function that stops it.
-export async function serve(folder) {
-  const server = spawn('python3', [process.env.SERVER, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// Serves FOLDER with web/serve.py on PORT, by default a free one; resolves
+// to its address and a function that stops it, which resolves once it has
+// stopped.
+export async function serve(folder, port = 0) {
+  const server = spawn('python3', [process.env.SERVER, folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   const [address] = await once(lines, 'line');
-  return { address, stop: () => server.kill() };
+  const stopped = once(server, 'exit');
+  return { address, port: Number(new URL(address).port), stop: () => { server.kill(); return stopped; } };
 }
 
 export async function launch() {
@@ -34,10 +36,13 @@ export async function launch() {
 }
 
 // Opens a program's page and waits until Qt has drawn its window: the
-// canvas shown and its first WebGL draw made. beforeLoad, if given, gets
-// the page before it starts loading.
-export async function openProgram(browser, url, { beforeLoad } = {}) {
+// canvas shown and its first WebGL draw made. With touch, the page is on a
+// touch screen (Chromium's emulation of one), as on a tablet. beforeLoad,
+// if given, gets the page before it starts loading.
+export async function openProgram(browser, url, { touch = false, beforeLoad } = {}) {
   const page = await browser.newPage();
+  if (touch)
+    await page.setViewport({ ...kViewport, hasTouch: true });
   await page.evaluateOnNewDocument(recordFirstDraw);
   beforeLoad?.(page);
   page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));

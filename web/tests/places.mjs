@@ -26,6 +26,7 @@ export const benchPlaces = (menu) => ({
   lightRed: centre(bench, [360, 699, 375, 481], menu),
   lightGreen: centre(bench, [720, 699, 375, 481], menu),
   lightBlue: centre(bench, [1080, 699, 375, 481], menu),
+  lightWhite: centre(bench, [360, 1398, 1095, 597], menu),
   filterCyan: centre(bench, [2039, 7922, 615, 597], menu),
   filterYellow: centre(bench, [3479, 7922, 615, 597], menu),
   filterGreen: centre(bench, [2759, 7223, 615, 597], menu),
@@ -55,5 +56,7 @@ export const exercisePlaces = (menu) => {
     score: [...point(twips, [3120, 0], menu), Math.round(1695 / 15), Math.round(375 / 15)],
     // The red bar's right arrow: the bar is 17 pixels high.
     redMore: [Math.round((720 + 6135) / 15) - 8, Math.round(6480 / 15) + 8 + menu],
+    // The red bar's thumb at red 0, just right of its left arrow, 17 pixels wide.
+    redThumb: [Math.round(720 / 15) + 17 + 6, Math.round(6480 / 15) + 8 + menu],
   };
 };

@@ -9,6 +9,8 @@ import { join } from 'node:path';
 import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight }
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
+import { touchTests } from './touch.mjs';
+import { offlineTests } from './offline.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -69,6 +71,7 @@ for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.htm
   await test(`${file}: a loading screen, then the window fills the page under its title`, async () => {
     // The program's code held back: the loading screen stays until it comes.
     const page = await browser.newPage();
+    await page.setBypassServiceWorker(true); // from the server, not from the site kept for use offline
     await page.setRequestInterception(true);
     let release;
     const held = new Promise((resolve) => { release = resolve; });
@@ -142,18 +145,21 @@ await test('prismaria2.html: "R" draws the red ray, and lights and a filter chan
   await page.close();
 });
 
-// Opens the exercises, takes the finest difficulty ("Difícil", the last item
-// of "Dificultat"), whose targets take any of 256 values a component, and
-// raises red by one arrow step (85, which "Difícil" keeps): the large frame
-// is then (85, 0, 0), a colour a level's sample all but never has, so that
-// the sample shows against it.
-async function openExercises() {
-  const page = await openProgram(browser, url('tintquiz2.html'));
+// Opens the exercises (on a touch screen with touch; or takes a PAGE
+// already open), takes the finest difficulty ("Difícil", the last item of
+// "Dificultat"), whose targets take any of 256 values a component, and,
+// unless told not to, raises red by one arrow step (85, which "Difícil"
+// keeps): the large frame is then (85, 0, 0), a colour a level's sample all
+// but never has, so that the sample shows against it.
+async function openExercises({ touch = false, raiseRed = true, page = undefined } = {}) {
+  page ??= await openProgram(browser, url('tintquiz2.html'), { touch });
   const places = exercisePlaces(menuBarHeight(await pixels(page)));
   await click(page, [kViewport.width - 50, kViewport.height - 50]); // the keys go to the window
   await press(page, 'Alt+d', 'ArrowUp', 'Enter');
-  await click(page, places.redMore);
-  assert.deepEqual((await pixels(page)).at(...places.frame), [85, 0, 0], 'red 85 in the large frame');
+  if (raiseRed) {
+    await click(page, places.redMore);
+    assert.deepEqual((await pixels(page)).at(...places.frame), [85, 0, 0], 'red 85 in the large frame');
+  }
   return { page, places };
 }
 
@@ -228,6 +234,55 @@ await test("tintquiz2.html: level 3's sample stays while its box is open and goe
   assert.ok(!sampleShown(await pixels(page), places), 'the sample is gone 6 s after the box closed');
   await page.close();
 });
+
+// The icon in the title bar of an open message box, which Qt draws itself
+// in the browser: the square at the left end of the bar, as the colours of
+// its pixels.
+const kTitleBar = [48, 140, 198]; // the bar of the box that has the keyboard
+function titleBarIcon(shot) {
+  let [left, top, bottom] = [shot.width, shot.height, -1];
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x)
+      if (String(shot.at(x, y)) === String(kTitleBar))
+        [left, top, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(bottom, y)];
+  assert.ok(bottom > top, 'a title bar');
+  const side = bottom - top + 1;
+  const colours = [];
+  for (let y = top; y <= bottom; ++y)
+    for (let x = left; x < left + side; ++x)
+      colours.push(shot.at(x, y));
+  return colours;
+}
+
+// Qt's logo, drawn when a window has no icon, is green (#65af36 and its
+// shades, and white) on the bar; both programs' icons are black squares
+// with red light in them, which it has not.
+function assertProgramIcon(colours, what) {
+  const near = ([r, g, b], [R, G, B], by) => Math.abs(r - R) <= by && Math.abs(g - G) <= by && Math.abs(b - B) <= by;
+  assert.equal(colours.filter((colour) => near(colour, [101, 175, 54], 40)).length, 0, `${what}: no Qt green`);
+  assert.ok(colours.filter((colour) => near(colour, [0, 0, 0], 10)).length > colours.length / 8,
+            `${what}: the icon's black`);
+  assert.ok(colours.some(([r, g, b]) => r > 150 && g < 60 && b < 60), `${what}: the icon's red`);
+}
+
+await test("the message boxes' title bars show the program's icon, not Qt's logo", async () => {
+  const { page } = await openExercises();
+  await press(page, 'Alt+e', '1');
+  let shot = await pixels(page);
+  assert.ok(boxOpen(shot), "level 1's box opens");
+  assertProgramIcon(titleBarIcon(shot), "the exercises' box");
+  await page.close();
+  const bench = await openProgram(browser, url('prismaria2.html'));
+  await click(bench, [kViewport.width - 50, kViewport.height - 50]); // the keys go to the window
+  await press(bench, 'Alt+i', 'Enter'); // "Informació", "Sobre aquest programa"
+  shot = await pixels(bench);
+  assertProgramIcon(titleBarIcon(shot), "the bench's box");
+  await bench.screenshot({ path: join(shots, 'prismaria2-box.png') });
+  await bench.close();
+});
+
+await touchTests({ test, browser, url, openExercises, boxOpen });
+await offlineTests({ test, browser, url, site, boxOpen });
 
 await browser.close();
 server.stop();
