@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight }
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
+import { screenReaderTests } from './screenreader.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -228,6 +229,8 @@ await test("tintquiz2.html: level 3's sample stays while its box is open and goe
   assert.ok(!sampleShown(await pixels(page), places), 'the sample is gone 6 s after the box closed');
   await page.close();
 });
+
+await screenReaderTests({ browser, url, test });
 
 await browser.close();
 server.stop();
