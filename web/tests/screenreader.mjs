@@ -242,19 +242,22 @@ export async function screenReaderTests({ browser, url, test }) {
     await quiz.close();
   });
 
-  await test("setting a bar's value on its element moves the bar", async () => {
-    const page = await openProgram(browser, url('tintquiz2.html'));
+  await test("a bar's slider follows its keys, and setting the slider's value moves the bar", async () => {
+    const page = await open(browser, url('tintquiz2.html'));
     const places = exercisePlaces(menuBarHeight(await pixels(page)));
-    let bar = (await readTree(page)).controls.get('vermell');
-    assert.deepEqual([bar.role, bar.value, bar.min, bar.max], ['slider', 0, 0, 255]);
+    const bar = async () => (await readTree(page)).controls.get('vermell');
+    assert.deepEqual(await bar().then(({ role, value, min, max }) => [role, value, min, max]), ['slider', 0, 0, 255]);
+    assert.equal(await focusedControl(page), 'vermell');
+    await press(page, 'End'); // on the focused slider, to the program
+    assert.equal((await bar()).value, 255, 'the slider reads the value the key gave the bar');
+    assert.deepEqual((await pixels(page)).at(...places.frame), [255, 0, 0], 'the large frame is red');
     await page.$eval('[data-name="vermell"]', (range) => {
-      range.value = range.max;
+      range.value = range.min;
       range.dispatchEvent(new Event('input', { bubbles: true }));
     });
     await settle(page);
-    assert.deepEqual((await pixels(page)).at(...places.frame), [255, 0, 0], 'the large frame is red');
-    bar = (await readTree(page)).controls.get('vermell');
-    assert.equal(bar.value, 255, 'the bar reads its new value');
+    assert.deepEqual((await pixels(page)).at(...places.frame), [0, 0, 0], 'the bar went back: the frame is black');
+    assert.equal((await bar()).value, 0, 'the slider reads its new value');
     await page.close();
   });
 }
