@@ -144,13 +144,25 @@ QAccessibleInterface *PageBridge::faceOf(int id) const
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
+// Whether an open message box holds the control's window, as it holds the
+// mouse and the keys: nothing behind the box is acted on.
+bool heldByBox(QObject *object)
+{
+    QWidget *box = QApplication::activeModalWidget();
+    auto *widget = qobject_cast<QWidget *>(object);
+    return box && (!widget || widget->window() != box);
+}
+
 void PageBridge::later(int id, std::function<void(QAccessibleInterface *)> request)
 {
     QMetaObject::invokeMethod(
         this,
         [this, id, request = std::move(request)] {
-            if (QAccessibleInterface *face = faceOf(id))
+            QAccessibleInterface *face = faceOf(id);
+            if (face && !heldByBox(face->object()))
                 request(face);
+            else
+                sync(); // the page's focus goes back where Qt's is
         },
         Qt::QueuedConnection);
 }

@@ -216,8 +216,16 @@ export async function screenReaderTests({ browser, url, test }) {
   });
 
   await test("a screen reader's click on an element is a click on its control", async () => {
-    const bench = await openProgram(browser, url('prismaria2.html'));
+    const bench = await open(browser, url('prismaria2.html'));
     const places = benchPlaces(menuBarHeight(await pixels(bench)));
+    // Behind an open box nothing is pressed, as nothing is clicked.
+    await press(bench, 'Alt+i', 'Enter'); // "Sobre aquest programa"
+    await bench.waitForSelector('[role=alertdialog]');
+    await actOn(bench, 'cmdLlum(0)');
+    await settle(bench);
+    await bench.$eval('[role=alertdialog] [role=button]', (button) => button.click());
+    await bench.waitForFunction(() => !document.querySelector('[role=alertdialog]'));
+    assert.deepEqual((await pixels(bench)).at(...places.rayBeforeFilters), [0, 0, 0], 'no light behind the box');
     await actOn(bench, 'cmdLlum(1)');
     assert.equal(await announced(bench, /verda/), kGreenAtTheEye);
     assert.deepEqual((await pixels(bench)).at(...places.rayBeforeFilters), [0, 255, 0], 'the green ray');
