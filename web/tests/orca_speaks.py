@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "desktop", "tests", "session"))
 
-from orca_speaks import Orca, key, listening, open_menu, tab_until  # noqa: E402
+from orca_speaks import key, listening, open_menu  # noqa: E402
 
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
 CHROMIUM_FLAGS = [
@@ -62,6 +62,28 @@ class Page:
         self.browser.terminate()
         self.browser.wait()
         self.profile.cleanup()
+
+
+TAB_PRESSES = 40  # to reach any control
+
+
+def tab_until(orca, pattern):
+    """Tab until Orca names the control the focus has reached. Before the
+    next Tab, Orca has said all it has to say about this one: in a browser
+    its words about a control may come in more than one piece, and a Tab
+    pressed before the last of them would take the focus past the control."""
+    wanted = re.compile(pattern)
+    for _ in range(TAB_PRESSES):
+        since = orca.mark()
+        key("Tab")
+        orca.wait_to_say(r"[^ ]", since + 1)  # what follows "tab"
+        orca.wait_until_settled()
+        with orca.lock:
+            said = orca.said[since + 1:]
+        for phrase in said:
+            if wanted.search(phrase):
+                return phrase
+    raise AssertionError(f"Tab never reached /{pattern}/")
 
 
 def level_one(address, orca):
