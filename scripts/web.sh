@@ -12,7 +12,10 @@
 #   bash scripts/web.sh site       the site's folder and its zip
 #   bash scripts/web.sh serve [PORT]
 #                                  serves the site on 127.0.0.1 to try it
-#   bash scripts/web.sh test       the browser tests, in Debian's Chromium
+#   bash scripts/web.sh test       the browser tests, in Debian's Chromium,
+#                                  then test-orca
+#   bash scripts/web.sh test-orca  both pages in Chromium in a desktop session
+#                                  of their own, read by the screen reader Orca
 #   bash scripts/web.sh shots      screenshots of both pages in Chromium
 #   bash scripts/web.sh bench [--report-only]
 #                                  start-up time and size against a bare
@@ -33,7 +36,7 @@ programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
 packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium
-          xvfb imagemagick librsvg2-bin)
+          xvfb imagemagick librsvg2-bin x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi orca)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -253,6 +256,12 @@ in_chromium() {
     CHROMIUM=${CHROMIUM:-/usr/bin/chromium} SERVER="$root/web/serve.py" node "$tests/$1" "${@:2}"
 }
 
+# Both pages as a screen reader's user meets them: Chromium with Orca in a
+# desktop session of their own, as the desktop programs' screen-reader test.
+with_orca() {
+    "$root/desktop/tests/session/desktop-session.sh" /usr/bin/python3 "$tests/orca_speaks.py" "$(site_folder)"
+}
+
 case "${1:-all}" in
 qt)
     install_missing "${packages[@]}"
@@ -277,6 +286,10 @@ serve)
     ;;
 test)
     in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
+    with_orca
+    ;;
+test-orca)
+    with_orca
     ;;
 shots)
     in_chromium shots.mjs "$(site_folder)" "$build/screenshots"
@@ -293,9 +306,10 @@ all)
     build_project
     make_site
     in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
+    with_orca
     ;;
 *)
-    echo "usage: $0 [qt|qt-folder|build|site|serve [PORT]|test|shots|bench]" >&2
+    echo "usage: $0 [qt|qt-folder|build|site|serve [PORT]|test|test-orca|shots|bench]" >&2
     exit 2
     ;;
 esac

@@ -14,6 +14,7 @@ namespace toolkit {
 namespace {
 
 bool standIn = false; // a test stands in for a screen reader
+AccessibilityBridge *bridge = nullptr;
 
 // What describes a control, kept as a child of it.
 class Describer : public QObject {
@@ -104,7 +105,9 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-bool screenReaderListens() { return standIn || QAccessible::isActive(); }
+bool screenReaderListens() { return standIn || bridge || QAccessible::isActive(); }
+
+void setAccessibilityBridge(AccessibilityBridge *newBridge) { bridge = newBridge; }
 
 void standInForScreenReader(bool standing) { standIn = standing; }
 
@@ -114,6 +117,8 @@ void descriptionChanged(QWidget *control)
 {
     QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    if (bridge)
+        bridge->descriptionChanged(control);
 }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
@@ -135,6 +140,8 @@ void Announcer::announce(const QString &text)
     setAccessibleName(text);
     hide();
     show();
+    if (bridge)
+        bridge->announced(text);
 }
 
 } // namespace toolkit

@@ -20,6 +20,18 @@ void installAccessibility();
 bool screenReaderListens();
 void standInForScreenReader(bool standing);
 
+// A bridge of the program's own to a screen reader, where the platform has
+// none that Qt's accessibility events reach (in a browser, Qt 6.4 has none):
+// it hears here of what Qt's events would have told. While one is set, a
+// screen reader counts as listening.
+class AccessibilityBridge {
+public:
+    virtual ~AccessibilityBridge() = default;
+    virtual void descriptionChanged(QWidget *control) = 0;
+    virtual void announced(const QString &text) = 0;
+};
+void setAccessibilityBridge(AccessibilityBridge *bridge);
+
 // Describes a control from what it shows at the moment a screen reader asks,
 // so that the description costs nothing until then and is never stale.
 void describeBy(QWidget *control, std::function<QString()> describe);

@@ -11,6 +11,7 @@ import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewp
 import { benchPlaces, exercisePlaces } from './places.mjs';
 import { touchTests } from './touch.mjs';
 import { offlineTests } from './offline.mjs';
+import { screenReaderTests } from './screenreader.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -283,6 +284,7 @@ await test("the message boxes' title bars show the program's icon, not Qt's logo
 
 await touchTests({ test, browser, url, openExercises, boxOpen });
 await offlineTests({ test, browser, url, site, boxOpen });
+await screenReaderTests({ browser, url, test });
 
 await browser.close();
 server.stop();

@@ -5,7 +5,8 @@ the keyboard alone.
 
     orca_speaks.py PRISMARIA2 TINTQUIZ2
 
-Run inside desktop-session.sh. Orca writes what it would say to its debug
+Run inside desktop-session.sh; the browser's test (web/tests/) takes its
+Orca and keys from here. Orca writes what it would say to its debug
 file, one "SPEECH OUTPUT: '...'" line a phrase; the file is a pseudo-terminal
 so that each line arrives as it is written. Keys go to the X server as a
 person's keys do.
@@ -182,13 +183,21 @@ def red_light(path, orca):
 
 REPORTED_LINES = 300  # of Orca's own, after a failure
 
-orca = Orca()
-try:
-    orca.wait_to_say(r"Screen reader on", seconds=STARTUP)
-    level_one(sys.argv[2], orca)
-    red_light(sys.argv[1], orca)
-except AssertionError:
-    print("\n".join(orca.lines[-REPORTED_LINES:]), file=sys.stderr)
-    raise
-finally:
-    orca.stop()
+
+def listening(steps):
+    """Runs the steps, each given Orca once it has started; after a failure,
+    shows the end of what Orca wrote."""
+    orca = Orca()
+    try:
+        orca.wait_to_say(r"Screen reader on", seconds=STARTUP)
+        for step in steps:
+            step(orca)
+    except AssertionError:
+        print("\n".join(orca.lines[-REPORTED_LINES:]), file=sys.stderr)
+        raise
+    finally:
+        orca.stop()
+
+
+if __name__ == "__main__":
+    listening([lambda orca: level_one(sys.argv[2], orca), lambda orca: red_light(sys.argv[1], orca)])

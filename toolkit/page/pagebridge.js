@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the bridge to a screen reader (pagebridge.cpp, which
+// works out what each control is; this keeps the page's elements in step).
+// Linked into the program's code ahead of it (--pre-js), so `Module` is the
+// program's own.
+//
+// The window is drawn on one canvas, which a screen reader cannot read.
+// Beside what Qt draws, each control has an element inside the canvas: the
+// browser lays out nothing there, but its accessibility tree holds it, and
+// keys pressed on a focused element pass through the canvas, where Qt
+// takes them. The canvas is an application, so that a screen reader hands
+// the keys on to the program instead of reading the page with them.
+'use strict';
+
+Module.prismariaPage = (() => {
+  const kIdPrefix = 'qt-a11y-';
+  // A live region speaks a change of its text: emptied and refilled a moment
+  // later, the same text is spoken again. Orca drops an insertion with the
+  // same text as the one before, so every other announcement ends in a
+  // no-break space, which no one hears.
+  const kRefillMs = 100;
+  const kUnheard = '\u00a0';
+  // The keys that would move a range input by themselves; Qt moves the bar.
+  const kRangeKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+                              'PageUp', 'PageDown', 'Home', 'End']);
+
+  const elements = new Map(); // a control's id → its element
+  let canvas = null;
+  let root = null;            // the elements' container inside the canvas
+  let live = null;            // what the program announces
+  let refill = 0;
+  let marked = false;         // whether the last announcement ended in kUnheard
+  let focusId = 0;            // the control that has Qt's focus
+  let focusing = false;       // the page moves the focus itself
+
+  // The element of each kind of control, with the role it plays.
+  const kinds = {
+    window: () => root,
+    dialog: () => made('div', 'alertdialog', { 'aria-modal': 'true' }),
+    menubar: () => made('div', 'menubar'),
+    menu: () => made('div', 'menu'),
+    menuitem: () => made('div', 'menuitem'),
+    button: () => made('div', 'button'),
+    image: () => made('div', 'img'),
+    group: () => made('div', 'group'),
+    text: () => made('div', null),
+    textbox: () => made('div', 'textbox', { 'aria-readonly': 'true' }),
+    slider: () => {
+      const range = made('input', null);
+      range.type = 'range';
+      range.addEventListener('keydown', (event) => {
+        if (kRangeKeys.has(event.key))
+          event.preventDefault();
+      });
+      range.addEventListener('input', () => Module.prismariaPageSetValue(idOf(range), Number(range.value)));
+      return range;
+    },
+  };
+
+  function made(tag, role, attributes = {}) {
+    const element = document.createElement(tag);
+    if (role)
+      element.setAttribute('role', role);
+    Object.keys(attributes).forEach((name) => element.setAttribute(name, attributes[name]));
+    element.addEventListener('click', () => Module.prismariaPageAct(idOf(element)));
+    element.addEventListener('focus', () => {
+      if (!focusing && idOf(element) !== focusId)
+        Module.prismariaPageFocus(idOf(element));
+    });
+    return element;
+  }
+
+  const idOf = (element) => Number(element.id.slice(kIdPrefix.length));
+
+  function start() {
+    canvas = Module.qtContainerElements[0];
+    canvas.setAttribute('role', 'application');
+    root = document.createElement('div');
+    // Not part of the canvas' editable content (Qt makes the canvas editable
+    // for the clipboard's sake).
+    root.setAttribute('contenteditable', 'false');
+    live = document.createElement('div');
+    live.setAttribute('aria-live', 'polite');
+    live.setAttribute('aria-atomic', 'true');
+    live.className = 'anunci';
+    root.append(live);
+    canvas.append(root);
+    // Whenever the canvas itself takes the focus (a click, the page
+    // showing it), the control with Qt's focus takes it on.
+    canvas.addEventListener('focus', () => focusControl());
+  }
+
+  function setAttribute(element, name, value) {
+    if (value === undefined || value === null || value === '' || value === false) {
+      if (element.hasAttribute(name))
+        element.removeAttribute(name);
+    } else if (element.getAttribute(name) !== String(value)) {
+      element.setAttribute(name, String(value));
+    }
+  }
+
+  function setText(element, text) {
+    if (element.textContent !== text)
+      element.textContent = text;
+  }
+
+  // One control's element as the control is now.
+  function update(element, node) {
+    if (node.kind === 'window') {
+      setAttribute(canvas, 'aria-label', node.name);
+      return;
+    }
+    element.dataset.name = node.objectName;
+    setAttribute(element, 'hidden', node.hidden);
+    setAttribute(element, 'aria-disabled', node.disabled && 'true');
+    setAttribute(element, 'aria-description', node.description);
+    // A menu and its items take the focus as they open and are highlighted.
+    setAttribute(element, 'tabindex', (node.focusable || node.kind === 'menu' || node.kind === 'menuitem') && '-1');
+    if (node.kind === 'text' || node.kind === 'textbox')
+      setText(element, node.kind === 'text' ? node.name : node.value);
+    if (node.kind !== 'text')
+      setAttribute(element, 'aria-label', node.name);
+    if (node.kind === 'menuitem') {
+      setAttribute(element, 'role', node.checkable ? 'menuitemradio' : 'menuitem');
+      setAttribute(element, 'aria-checked', node.checkable && String(node.checked));
+      setAttribute(element, 'aria-haspopup', node.opens && 'menu');
+      setAttribute(element, 'aria-expanded', node.opens && String(node.expanded));
+    }
+    if (node.kind === 'slider') {
+      element.min = node.min;
+      element.max = node.max;
+      element.step = node.step;
+      if (Number(element.value) !== node.value)
+        element.value = node.value;
+      setAttribute(element, 'aria-orientation', node.vertical ? 'vertical' : 'horizontal');
+    }
+  }
+
+  // Puts an element after the one last put in its container, moving it only
+  // when it is elsewhere: a moved element would lose the focus.
+  function place(element, container, placed) {
+    const before = placed.get(container);
+    const inPlace = element.parentNode === container
+      && (before ? before.nextElementSibling === element : container.firstElementChild === element);
+    if (!inPlace) {
+      if (before)
+        before.after(element);
+      else
+        container.prepend(element);
+    }
+    placed.set(container, element);
+  }
+
+  // The elements of every control shown, in the order given, each inside its
+  // container; the elements of controls gone are removed.
+  function sync(nodes, focused) {
+    if (!root)
+      start();
+    const seen = new Set();
+    const placed = new Map(); // a container → the element last put in it
+    for (const node of nodes) {
+      let element = elements.get(node.id);
+      if (!element) {
+        element = kinds[node.kind]();
+        if (element !== root)
+          element.id = kIdPrefix + node.id;
+        elements.set(node.id, element);
+      }
+      seen.add(node.id);
+      update(element, node);
+      if (element !== root)
+        place(element, elements.get(node.parent) || root, placed);
+    }
+    // (Emscripten's minifier breaks a for-of over pairs.)
+    elements.forEach((element, id) => {
+      if (!seen.has(id)) {
+        element.remove();
+        elements.delete(id);
+      }
+    });
+    // A box is described by its text.
+    for (const dialog of root.querySelectorAll('[role=alertdialog]')) {
+      const text = dialog.querySelector(':scope > div:not([role])');
+      setAttribute(dialog, 'aria-describedby', text && text.id);
+    }
+    if (root.lastElementChild !== live)
+      root.append(live); // the live region last, out of the way
+    focusId = focused;
+    focusControl();
+  }
+
+  // The control with Qt's focus has the page's; with none, the canvas has it.
+  function focusControl() {
+    const element = elements.get(focusId);
+    const target = element && element !== root && !element.closest('[hidden]') ? element : canvas;
+    if (document.activeElement === target || !canvas.contains(document.activeElement) && document.activeElement !== document.body)
+      return;
+    focusing = true;
+    target.focus({ preventScroll: true });
+    focusing = false;
+  }
+
+  function announce(text) {
+    if (!root)
+      start();
+    clearTimeout(refill);
+    live.textContent = '';
+    marked = !marked;
+    const said = marked ? text + kUnheard : text;
+    refill = setTimeout(() => { live.textContent = said; }, kRefillMs);
+  }
+
+  return { sync, announce };
+})();

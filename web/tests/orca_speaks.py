@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the screen reader Orca says while a pupil uses both programs' pages
+in Chromium from the keyboard alone, as the desktop programs' test hears
+them (desktop/tests/session/orca_speaks.py, whose Orca and keys this takes).
+
+    orca_speaks.py SITE_FOLDER
+
+Run inside desktop/tests/session/desktop-session.sh (scripts/web.sh
+test-orca). Chromium runs with its accessibility on, each page as an
+application window of its own.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "desktop", "tests", "session"))
+
+from orca_speaks import key, listening, open_menu  # noqa: E402
+
+CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
+CHROMIUM_FLAGS = [
+    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--disable-extensions",
+    "--force-renderer-accessibility",
+    # WebGL, which Qt draws with, in software.
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--window-position=0,0", "--window-size=1100,800",
+]
+LOADING = 180  # seconds for a page to load its program on a busy machine
+
+
+def serve(site):
+    """Serves the site on a free port; returns the server and its address."""
+    server = subprocess.Popen(["python3", os.path.join(ROOT, "web", "serve.py"), site, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    return server, server.stdout.readline().strip()
+
+
+class Page:
+    """A program's page in Chromium, open until the block ends; Orca has
+    named the control that has the focus."""
+
+    def __init__(self, address, file, first_focus, orca):
+        # Chromium's helpers may still write to its profile as it ends.
+        self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+        since = orca.mark()
+        self.browser = subprocess.Popen(
+            [CHROMIUM, *CHROMIUM_FLAGS, f"--user-data-dir={self.profile.name}", f"--app={address}{file}"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca.wait_to_say(first_focus, since, LOADING)
+        orca.wait_until_settled()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.browser.terminate()
+        self.browser.wait()
+        self.profile.cleanup()
+
+
+TAB_PRESSES = 40  # to reach any control
+
+
+def tab_until(orca, pattern):
+    """Tab until Orca names the control the focus has reached. Before the
+    next Tab, Orca has said all it has to say about this one: in a browser
+    its words about a control may come in more than one piece, and a Tab
+    pressed before the last of them would take the focus past the control."""
+    wanted = re.compile(pattern)
+    for _ in range(TAB_PRESSES):
+        since = orca.mark()
+        key("Tab")
+        orca.wait_to_say(r"[^ ]", since + 1)  # what follows "tab"
+        orca.wait_until_settled()
+        with orca.lock:
+            said = orca.said[since + 1:]
+        for phrase in said:
+            if wanted.search(phrase):
+                return phrase
+    raise AssertionError(f"Tab never reached /{pattern}/")
+
+
+def level_one(address, orca):
+    with Page(address, "tintquiz2.html", r"^VERMELL", orca):
+        since = orca.mark()
+        open_menu(orca, "e", r"^Nivell1")
+        key("Return")
+        message = orca.wait_to_say(r"Combina els colors del quadre gran", since)
+        print(f"ok: the level's message: {message!r}")
+        key("Return")
+        print(f"ok: the sample: {tab_until(orca, r'^quadre de mostra')!r}")
+        for attempt in (1, 2):  # the same score is said again
+            since = orca.mark()
+            key("space")
+            score = orca.wait_to_say(r"-?\d+ punts", since)
+            print(f"ok: the score, attempt {attempt}: {score!r}")
+
+
+def red_light(address, orca):
+    with Page(address, "prismaria2.html", r"^vermell", orca):
+        # In a web page Orca speaks a push button named by one character by
+        # its description instead: "R" is "llum vermella push button".
+        print(f"ok: the light: {tab_until(orca, r'^(R|llum vermella) push button')!r}")
+        since = orca.mark()
+        key("space")
+        light = orca.wait_to_say(re.escape("(255, 0, 0)"), since)
+        print(f"ok: the light at the eye: {light!r}")
+
+
+if __name__ == "__main__":
+    server, address = serve(sys.argv[1])
+    try:
+        listening([lambda orca: level_one(address, orca), lambda orca: red_light(address, orca)])
+    finally:
+        server.terminate()
