@@ -127,8 +127,8 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       const other = await openProgram(context, new URL('prismaria2.html', server.address).href);
       await benchAnswers(other);
     } finally {
-      await context.close();
       await server.stop();
+      await context.close();
     }
   });
 
@@ -146,8 +146,8 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await benchAnswers(await openProgram(context, new URL('prismaria2.html', server.address).href));
       await exercisesAnswer(await openProgram(context, new URL('tintquiz2.html', server.address).href), boxOpen);
     } finally {
-      await context.close();
       await server.stop();
+      await context.close();
     }
   });
 
@@ -201,8 +201,8 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       assert.deepEqual((await cacheNames(updated)).map((name) => name.split(' ')[0]), [workerVersion(next)],
                        'only the next version is kept');
     } finally {
-      await context.close();
       await server.stop();
+      await context.close();
       rmSync(next, { recursive: true, force: true });
     }
   });
@@ -226,8 +226,8 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       assert.deepEqual((await cacheNames(page)).map((name) => name.split(' ')[0]), [workerVersion(site)],
                        'only the first version is kept');
     } finally {
-      await context.close();
       await server.stop();
+      await context.close();
       rmSync(next, { recursive: true, force: true });
     }
   });
