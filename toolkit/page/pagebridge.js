@@ -178,10 +178,15 @@ Module.prismariaPage = (() => {
         elements.delete(id);
       }
     });
-    // A box is described by its text.
+    // A box is described by its text; a menu is named by the item that
+    // opens it, which comes just before it.
     for (const dialog of root.querySelectorAll('[role=alertdialog]')) {
       const text = dialog.querySelector(':scope > div:not([role])');
       setAttribute(dialog, 'aria-describedby', text && text.id);
+    }
+    for (const menu of root.querySelectorAll('[role=menu]')) {
+      const opener = menu.previousElementSibling;
+      setAttribute(menu, 'aria-labelledby', opener && opener.getAttribute('aria-haspopup') && opener.id);
     }
     if (root.lastElementChild !== live)
       root.append(live); // the live region last, out of the way

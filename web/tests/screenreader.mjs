@@ -239,7 +239,8 @@ export async function screenReaderTests({ browser, url, test }) {
     const blank = (await pixels(quiz)).area(...quizPlaces.score);
     await quiz.$eval('[role=menubar] > [aria-label=Exercicis]', (item) => item.click());
     await quiz.waitForFunction(() => document.activeElement.closest('[role=menu]') !== null);
-    assert.ok((await readTree(quiz)).nodes.some((node) => node.role === 'menu'), 'the menu opens');
+    const menu = (await readTree(quiz)).nodes.find((node) => node.role === 'menu');
+    assert.equal(menu?.name, 'Exercicis', 'the menu opens, named by its item');
     await actOn(quiz, 'mnuNivell1');
     await quiz.waitForSelector('[role=alertdialog]');
     await quiz.$eval('[role=alertdialog] [role=button]', (button) => button.click());
