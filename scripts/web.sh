@@ -232,12 +232,14 @@ make_site() {
 site_folder() { echo "$site_parent/$(site_name)"; }
 
 # The site with the bare window's page beside the programs', for the
-# benchmark only.
+# benchmark only, with its own offline copy, from which the benchmark also
+# starts each page.
 stage_bench_site() {
     local folder="$build/bench-site"
     stage_site "$folder"
     stage_module "$folder" "$build/bare" bare_window
     program_page "$folder" bare_window bare_window "Finestra" prismaria2.svg 0 0
+    offline_worker "$folder" bench
     echo "$folder"
 }
 

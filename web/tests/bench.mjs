@@ -3,7 +3,8 @@
 // window with a menu bar built the same way (web/bare/): node bench.mjs
 // FOLDER, the site with the bare window's page beside the programs' (run by
 // scripts/web.sh bench). The time is from opening the page to the first
-// frame Qt draws, served from 127.0.0.1 with an empty cache, the median of
+// frame Qt draws, served from 127.0.0.1 with an empty cache (cold), and
+// again from the site's offline copy once it is whole; the medians of
 // several runs taken in turns. The size is that of every file a first visit
 // downloads, as the browser asked for them, plain, gzipped and with brotli
 // (as a compressing server sends them), file by file and in all; the
@@ -11,8 +12,8 @@
 // is over its budget, unless given
 // --report-only after the folder (as CI does, like the desktop's
 // benchmarks: timings on a shared machine are reported, not enforced).
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join, relative } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { launch, serve, openProgram } from './chromium.mjs';
 
@@ -30,20 +31,32 @@ const browser = await launch();
 // The files each program's first visit asked for, by path on the site.
 const downloaded = {};
 
-// One opening in a fresh context: nothing cached from the run before.
-async function firstFrameMs(program) {
+// Opens a program in CONTEXT; its first frame's time.
+async function openedMs(context, program, beforeLoad) {
+  const page = await openProgram(context, new URL(`${program}.html`, server.address).href, { beforeLoad });
+  const ms = await page.evaluate(() => window.firstDrawMs);
+  return { page, ms };
+}
+
+// One program opened in a fresh context, with nothing cached from the run
+// before (cold), then, once the site's offline copy is whole, opened again
+// from that copy: the first frames' times of both.
+async function firstFrames(program) {
   const context = await browser.createBrowserContext();
   const files = new Set();
-  const page = await openProgram(context, new URL(`${program}.html`, server.address).href, {
-    beforeLoad: (opened) => opened.on('requestfinished', (request) => {
-      if (request.url().startsWith(server.address) && request.response()?.ok())
-        files.add(new URL(request.url()).pathname.slice(1));
-    }),
-  });
-  const ms = await page.evaluate(() => window.firstDrawMs);
+  const cold = await openedMs(context, program, (page) => page.on('requestfinished', (request) => {
+    if (request.url().startsWith(server.address) && request.response()?.ok())
+      files.add(new URL(request.url()).pathname.slice(1));
+  }));
+  downloaded[program] ??= [...files].sort();
+  await cold.page.evaluate(() => navigator.serviceWorker.ready);
+  await cold.page.close();
+  const kept = await openedMs(context, program);
+  const fromCopy = await kept.page.evaluate(() => navigator.serviceWorker.controller !== null);
   await context.close();
-  downloaded[program] = [...files].sort();
-  return ms;
+  if (!fromCopy)
+    throw new Error(`${program}: the second opening did not come from the offline copy`);
+  return { cold: cold.ms, kept: kept.ms };
 }
 
 const median = (values) => {
@@ -52,11 +65,14 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const times = Object.fromEntries([kFloor, ...kPrograms].map((program) => [program, []]));
-await firstFrameMs(kFloor); // the browser's own start-up, not counted
+const times = Object.fromEntries([kFloor, ...kPrograms].map((program) => [program, { cold: [], kept: [] }]));
+await firstFrames(kFloor); // the browser's own start-up, not counted
 for (let run = 0; run < kRuns; ++run)
-  for (const program of [kFloor, ...kPrograms])
-    times[program].push(await firstFrameMs(program));
+  for (const program of [kFloor, ...kPrograms]) {
+    const { cold, kept } = await firstFrames(program);
+    times[program].cold.push(cold);
+    times[program].kept.push(kept);
+  }
 await browser.close();
 server.stop();
 
@@ -94,20 +110,32 @@ for (const program of [kFloor, ...kPrograms]) {
   console.log('');
 }
 
-const floor = { ms: median(times[kFloor]), ...visits[kFloor] };
-const rows = [['', 'first frame', 'ratio', 'first visit, brotli', 'ratio', 'budget']];
-rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', mb(floor.brotli), '1.00', '']);
+// What the offline copy adds, once the first page has started: the rest of
+// the site (the bare window's files are the benchmark's own).
+const siteFiles = readdirSync(folder, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile())
+  .map((entry) => relative(folder, join(entry.parentPath ?? entry.path, entry.name)))
+  .filter((file) => !file.startsWith(kFloor));
+const wholeSite = sum(siteFiles.map(fileSizes));
+console.log(`The whole site, as the offline copy keeps it (${siteFiles.length} files): ${mb(wholeSite.plain)}, `
+            + `${mb(wholeSite.gzip)} gzipped, ${mb(wholeSite.brotli)} with brotli`);
+console.log('');
+
+const floor = { ms: median(times[kFloor].cold), kept: median(times[kFloor].kept), ...visits[kFloor] };
+const rows = [['', 'first frame', 'ratio', 'from the copy', 'first visit, brotli', 'ratio', 'budget']];
+rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', `${floor.kept.toFixed(0)} ms`, mb(floor.brotli), '1.00', '']);
 let over = false;
 for (const program of kPrograms) {
-  const measured = { ms: median(times[program]), ...visits[program] };
+  const measured = { ms: median(times[program].cold), kept: median(times[program].kept), ...visits[program] };
   const ratios = [measured.ms / floor.ms, measured.brotli / floor.brotli];
   const within = ratios[0] <= kTimeBudget && ratios[1] <= kSizeBudget;
   over = over || !within;
-  rows.push([program, `${measured.ms.toFixed(0)} ms`, ratios[0].toFixed(2), mb(measured.brotli),
-             ratios[1].toFixed(2), within ? 'within' : 'OVER']);
+  rows.push([program, `${measured.ms.toFixed(0)} ms`, ratios[0].toFixed(2), `${measured.kept.toFixed(0)} ms`,
+             mb(measured.brotli), ratios[1].toFixed(2), within ? 'within' : 'OVER']);
 }
 printTable(rows);
-console.log(`Medians of ${kRuns} runs each, in turns; budgets: time ${kTimeBudget}x, size ${kSizeBudget}x the bare window.`);
+console.log(`Medians of ${kRuns} runs each, in turns; budgets: time ${kTimeBudget}x (cold), size ${kSizeBudget}x the bare window.`);
 for (const program of [kFloor, ...kPrograms])
-  console.log(`${program}: ${times[program].map((ms) => ms.toFixed(0)).join(' ')} ms`);
+  console.log(`${program}: cold ${times[program].cold.map((ms) => ms.toFixed(0)).join(' ')} ms; `
+              + `from the copy ${times[program].kept.map((ms) => ms.toFixed(0)).join(' ')} ms`);
 process.exit(over && enforce ? 1 : 0);
