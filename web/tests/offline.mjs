@@ -151,13 +151,30 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     }
   });
 
-  await test('a new version replaces the old one whole at the next page opened; a page open keeps its own',
-             async () => {
-    const next = nextVersion(site);
+  // The site served to a fresh browser context, with its next version
+  // (nextVersion's OPTIONS) made beside it: BODY gets the context, the
+  // site's addresses and serveNext, which serves the next version at the
+  // same address instead. The server, the context and the copy go after.
+  async function withNextVersion(options, body) {
+    const next = nextVersion(site, options);
     let server = await serve(site);
-    const address = (file) => new URL(file, server.address).href;
+    const serveNext = async () => {
+      await server.stop();
+      server = await serve(next, server.port);
+    };
     const context = await browser.createBrowserContext();
     try {
+      await body({ context, address: (file) => new URL(file, server.address).href, serveNext, next });
+    } finally {
+      await server.stop();
+      await context.close();
+      rmSync(next, { recursive: true, force: true });
+    }
+  }
+
+  await test('a new version replaces the old one whole at the next page opened; a page open keeps its own',
+             async () => {
+    await withNextVersion({}, async ({ context, address, serveNext, next }) => {
       // The first visit is served by the server; the next, by the worker.
       const first = await openProgram(context, address('tintquiz2.html'));
       await workerReady(first);
@@ -167,8 +184,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
 
       // The next version at the same address: a page opened now is still
       // the old one, all of it, and the next version is fetched meanwhile.
-      await server.stop();
-      server = await serve(next, server.port);
+      await serveNext();
       const during = await openProgram(context, address('prismaria2.html'));
       assert.equal(await during.evaluate(() => window.versioSeguent), undefined, 'still the first version');
       await during.evaluate(async () => (await navigator.serviceWorker.ready).update());
@@ -200,24 +216,15 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await sleep(1000);
       assert.deepEqual((await cacheNames(updated)).map((name) => name.split(' ')[0]), [workerVersion(next)],
                        'only the next version is kept');
-    } finally {
-      await server.stop();
-      await context.close();
-      rmSync(next, { recursive: true, force: true });
-    }
+    });
   });
 
   await test('a new version whose files do not match its list (a copy half done) is not taken: the old one stays',
              async () => {
-    const next = nextVersion(site, { halfDone: true });
-    let server = await serve(site);
-    const address = (file) => new URL(file, server.address).href;
-    const context = await browser.createBrowserContext();
-    try {
+    await withNextVersion({ halfDone: true }, async ({ context, address, serveNext }) => {
       const first = await openProgram(context, address('tintquiz2.html'));
       await workerReady(first);
-      await server.stop();
-      server = await serve(next, server.port);
+      await serveNext();
       await first.evaluate(async () => (await navigator.serviceWorker.ready).update().catch(() => {}));
       await workerReady(first);
       const page = await openProgram(context, address('prismaria2.html'));
@@ -225,10 +232,6 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await benchAnswers(page);
       assert.deepEqual((await cacheNames(page)).map((name) => name.split(' ')[0]), [workerVersion(site)],
                        'only the first version is kept');
-    } finally {
-      await server.stop();
-      await context.close();
-      rmSync(next, { recursive: true, force: true });
-    }
+    });
   });
 }

@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "desktop", "tests", "session"))
 
-from orca_speaks import key, listening, open_menu  # noqa: E402
+from orca_speaks import answer_level_one, key, listening  # noqa: E402
 
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
 CHROMIUM_FLAGS = [
@@ -88,18 +88,7 @@ def tab_until(orca, pattern):
 
 def level_one(address, orca):
     with Page(address, "tintquiz2.html", r"^VERMELL", orca):
-        since = orca.mark()
-        open_menu(orca, "e", r"^Nivell1")
-        key("Return")
-        message = orca.wait_to_say(r"Combina els colors del quadre gran", since)
-        print(f"ok: the level's message: {message!r}")
-        key("Return")
-        print(f"ok: the sample: {tab_until(orca, r'^quadre de mostra')!r}")
-        for attempt in (1, 2):  # the same score is said again
-            since = orca.mark()
-            key("space")
-            score = orca.wait_to_say(r"-?\d+ punts", since)
-            print(f"ok: the score, attempt {attempt}: {score!r}")
+        answer_level_one(orca, "Return", tab_until)
 
 
 def red_light(address, orca):

@@ -148,21 +148,28 @@ def tab_until(orca, pattern, presses=40):
     raise AssertionError(f"Tab never reached /{pattern}/")
 
 
+def answer_level_one(orca, choose_key, tab=tab_until):
+    """Level 1 chosen from its menu with CHOOSE_KEY: Orca says its message,
+    names the sample when TAB reaches it, and says the score after Space,
+    twice."""
+    since = orca.mark()
+    open_menu(orca, "e", r"^Nivell1")
+    key(choose_key)
+    message = orca.wait_to_say(r"Combina els colors del quadre gran", since)
+    print(f"ok: the level's message: {message!r}")
+    key("Return")
+    print(f"ok: the sample: {tab(orca, r'^quadre de mostra')!r}")
+    for attempt in (1, 2):  # the same score is said again
+        since = orca.mark()
+        key("space")
+        score = orca.wait_to_say(r"-?\d+ punts", since)
+        print(f"ok: the score, attempt {attempt}: {score!r}")
+
+
 def level_one(path, orca):
     program = start(path, "Mescla additiva de colors", r"^VERMELL scroll bar", orca)
     try:
-        since = orca.mark()
-        open_menu(orca, "e", r"^Nivell1")
-        key("1")
-        message = orca.wait_to_say(r"Combina els colors del quadre gran", since)
-        print(f"ok: the level's message: {message!r}")
-        key("Return")
-        print(f"ok: the sample: {tab_until(orca, r'^quadre de mostra')!r}")
-        for attempt in (1, 2):  # the same score is said again
-            since = orca.mark()
-            key("space")
-            score = orca.wait_to_say(r"-?\d+ punts", since)
-            print(f"ok: the score, attempt {attempt}: {score!r}")
+        answer_level_one(orca, "1")
     finally:
         program.terminate()
         program.wait()
