@@ -6,6 +6,8 @@
 #include "toolkit/core/colournames.h"
 #include "toolkit/core/numbers.h"
 
+#include <QCoreApplication>
+
 namespace bench {
 namespace {
 
@@ -23,7 +25,7 @@ QString word(const Rgb &colour, Gender gender)
 QString lightWord(const Rgb &light)
 {
     if (toolkit::nearestColourName(light.red, light.green, light.blue) == ColourName::Black)
-        return QStringLiteral("molt fosca");
+        return QCoreApplication::translate("bench::describe", "molt fosca");
     return word(light, Gender::Feminine);
 }
 
@@ -43,25 +45,35 @@ QString eyeDescription(const BenchState &estat)
 {
     const Rgb light = lightAtEye(estat);
     if (light == Rgb{})
-        return QStringLiteral("no hi arriba llum ") + numbers(light);
-    return QStringLiteral("hi arriba llum ") + lightWord(light) + QLatin1Char(' ') + numbers(light);
+        //: %1 is the light's components: "(0, 0, 0)".
+        return QCoreApplication::translate("bench::describe", "no hi arriba llum %1").arg(numbers(light));
+    //: %1 is a feminine colour word (or "very dim"), %2 the light's components: "(255, 255, 0)".
+    return QCoreApplication::translate("bench::describe", "hi arriba llum %1 %2").arg(lightWord(light), numbers(light));
 }
 
 QString paperDescription(const BenchState &estat)
 {
     const Rgb paper{estat.papervermell, estat.paperverd, estat.paperblau};
-    return QStringLiteral("paper ") + word(paper, Gender::Masculine) + QLatin1Char(' ') + numbers(paper);
+    //: %1 is a masculine colour word, %2 the paper's components: "(255, 255, 255)".
+    return QCoreApplication::translate("bench::describe", "paper %1 %2")
+        .arg(word(paper, Gender::Masculine), numbers(paper));
 }
 
 QString potDescription(const BenchState &estat)
 {
     const int held = portions(estat);
     if (held == 0)
-        return QStringLiteral("el pot és buit");
+        return QCoreApplication::translate("bench::describe", "el pot és buit");
     const Rgb mixture{estat.mesclavermell, estat.mesclaverd, estat.mesclablau};
-    const QString count = held == 1 ? QStringLiteral("1 porció") : QStringLiteral("%1 porcions").arg(held);
-    return QStringLiteral("mescla ") + word(mixture, Gender::Feminine) + QLatin1Char(' ') + numbers(mixture) +
-           QStringLiteral(", ") + count + QStringLiteral(" de %1").arg(toolkit::CInt(kFullPot / kPortion));
+    // Catalan's singular is its own text, so that it stands without a translation.
+    const QString count =
+        (held == 1 ? QCoreApplication::translate("bench::describe", "1 porció de %1")
+                   //: %n portions held, out of the %1 that fill the pot.
+                   : QCoreApplication::translate("bench::describe", "%n porcions de %1", nullptr, held))
+            .arg(toolkit::CInt(kFullPot / kPortion));
+    //: %1 is a feminine colour word, %2 the mixture's components, %3 how many portions the pot holds.
+    return QCoreApplication::translate("bench::describe", "mescla %1 %2, %3")
+        .arg(word(mixture, Gender::Feminine), numbers(mixture), count);
 }
 
 } // namespace bench

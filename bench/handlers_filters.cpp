@@ -20,7 +20,7 @@ void Form1::cmdfiltre_Click(std::int16_t Index)
     if (estat.nfiltres == kSlots) {
         // The new filter replaces the third one outright, so that the slot
         // blocks just what the bar's colour shows.
-        avisa(QStringLiteral("només podem posar fins a 3 filtres alhora"), [this, filter] {
+        avisa(tr("només podem posar fins a 3 filtres alhora"), [this, filter] {
             estat.nfiltres = kSlots - 1;
             openSlot(estat, estat.nfiltres);
             posafiltre(filter);

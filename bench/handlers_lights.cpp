@@ -8,8 +8,9 @@
 namespace bench {
 namespace {
 
-const QString kWhiteOff = QStringLiteral("Llum Blanca"); // the caption while the white light is off
-const QString kWhiteOn = QStringLiteral("Apaga Llum");
+// The captions of the white light's button, in the language in use.
+QString whiteOff() { return Form1::tr("Llum Blanca"); } // while the white light is off
+QString whiteOn() { return Form1::tr("Apaga Llum"); }
 
 } // namespace
 
@@ -44,13 +45,13 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
 void Form1::cmdBlanca_Click()
 {
     auto *white = control("cmdBlanca");
-    if (white->Caption() == kWhiteOff) {
+    if (white->Caption() == whiteOff()) {
         for (const Light light : kLights) {
             control("cmdLlum", indexOf(light))->setEnabled(false);
             control("cmdLlumOff", indexOf(light))->setEnabled(false);
             control("cmdLlumOff", indexOf(light))->hide();
         }
-        white->setCaption(kWhiteOn);
+        white->setCaption(whiteOn());
         whiteLightOn(estat);
         dibuixaraig();
         return;
@@ -59,7 +60,7 @@ void Form1::cmdBlanca_Click()
     lightsOff(estat);
     for (const Light light : kLights)
         control("cmdLlum", indexOf(light))->setEnabled(true);
-    white->setCaption(kWhiteOff);
+    white->setCaption(whiteOff());
 }
 
 void Form1::cmdTorna_Click()
@@ -73,7 +74,7 @@ void Form1::cmdTorna_Click()
         control("cmdLlum", indexOf(light))->setEnabled(true);
     }
     lightsOff(estat);
-    control("cmdBlanca")->setCaption(kWhiteOff);
+    control("cmdBlanca")->setCaption(whiteOff());
     control("cmdForaFiltres")->hide();
 }
 

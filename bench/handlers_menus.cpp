@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/window.h"
+#include "toolkit/core/text.h"
 #include "toolkit/widgets/messagebox.h"
 
 #include <QAction>
@@ -9,17 +10,19 @@ namespace bench {
 namespace {
 
 // Shown as one paragraph; the closing blank belongs to the text.
-const char kHelpText[] =
+const char kHelpText[] = QT_TRANSLATE_NOOP(
+    "bench::Form1",
     "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors "
     "per veure quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components "
     "de colors bàsics. A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al "
-    "que esproduiria en mesclar pintures al tremp ";
+    "que esproduiria en mesclar pintures al tremp ");
 
-const char kAboutText[] =
+const char kAboutText[] = QT_TRANSLATE_NOOP(
+    "bench::Form1",
     "Prismaria 2\n\n"
     "Un banc de llum i color per a l'aula: barregeu llums vermella, verda i blava, poseu filtres al raig, "
     "feu-lo reflectir en un full pintat i mescleu pigments per veure com es formen els colors.\n\n"
-    "Fet per l'equip de Prismaria.";
+    "Fet per l'equip de Prismaria.");
 
 } // namespace
 
@@ -35,9 +38,9 @@ void Form1::avisa(const QString &text, std::function<void()> then)
     toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, afterNotice(std::move(then)));
 }
 
-void Form1::mnuComFunciona_Click() { avisa(QString::fromUtf8(kHelpText)); }
+void Form1::mnuComFunciona_Click() { avisa(toolkit::translated(staticMetaObject.className(), kHelpText)); }
 
-void Form1::mnusobre_Click() { avisa(QString::fromUtf8(kAboutText)); }
+void Form1::mnusobre_Click() { avisa(toolkit::translated(staticMetaObject.className(), kAboutText)); }
 
 // Ends the program at once; nothing is kept.
 void Form1::mnuSortir_Click()

@@ -19,7 +19,7 @@ void Form1::wirePot()
 void Form1::cmdTinta_Click(std::int16_t Index)
 {
     if (potFull(estat)) {
-        avisa(QStringLiteral("el pot de mescla ja està ple"));
+        avisa(tr("el pot de mescla ja està ple"));
         return;
     }
     pour(estat, Pigment{Index});

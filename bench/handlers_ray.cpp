@@ -45,9 +45,9 @@ void Form1::cmdAnalisi_Click()
     drawing->Cls();
     estat.analisi = std::int16_t(~estat.analisi);
     if (estat.analisi == -1)
-        control("cmdAnalisi")->setCaption(QStringLiteral("normal"));
+        control("cmdAnalisi")->setCaption(tr("normal"));
     if (estat.analisi == 0)
-        control("cmdAnalisi")->setCaption(QStringLiteral("Anàlisi de la llum"));
+        control("cmdAnalisi")->setCaption(tr("Anàlisi de la llum"));
     dibuixaraig();
 }
 

@@ -3,6 +3,8 @@
 
 #include "bench/kinds.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace bench {
@@ -26,119 +28,148 @@ constexpr ColourValue kHighlightText = systemColour(SystemColour::HighlightText)
 constexpr std::array kControls = std::to_array<ControlRow>({
     {.name = "PicAvall", .kind = Kind::PictureBox, .place = {480, 2563, 855, 830},
      .picture = PICTURE("lamp_down.svg"), .style = Hidden,
-     .spoken = "làmpada apuntant cap avall"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "làmpada apuntant cap avall")},
     {.name = "cmdForaFiltres", .kind = Kind::Button, .place = {2039, 8621, 2054, 248},
-     .caption = "Retira Filtres", .back = kWhite, .style = Hidden | Graphical},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Retira Filtres"), .back = kWhite, .style = Hidden | Graphical},
     {.name = "cmdTinta", .index = indexOf(Pigment::Blue), .kind = Kind::Button, .place = {10436, 0, 950, 947},
      .picture = PICTURE("tin_blau.svg"), .back = kBlue, .style = Graphical,
-     .spoken = "pintura blava", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura blava"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Green), .kind = Kind::Button, .place = {9476, 0, 950, 947},
      .picture = PICTURE("tin_verd.svg"), .back = kGreen, .style = Graphical,
-     .spoken = "pintura verda", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura verda"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdBuidaPot", .kind = Kind::Button, .place = {6238, 1398, 735, 714},
      .picture = PICTURE("buida_pot.svg"), .back = kButtonFace, .style = Graphical | Flat,
-     .spoken = "BUIDA EL POT"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "BUIDA EL POT")},
     {.name = "cmdPinta", .kind = Kind::Button, .place = {8157, 1398, 615, 772},
      .picture = PICTURE("pinta.svg"), .back = kWhite, .style = Graphical | Flat,
-     .spoken = "PINTA"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "PINTA")},
     {.name = "VSllum", .kind = Kind::VScrollBar, .place = {120, 2913, 255, 597},
      .range = {.min = 0, .max = 1, .value = 1, .smallChange = 1, .largeChange = 1},
-     .spoken = "direcció del raig: recte o cap al paper"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "direcció del raig: recte o cap al paper")},
     {.name = "cmdLlumOff", .index = indexOf(Light::Blue), .kind = Kind::Button, .place = {1080, 1165, 375, 248},
-     .caption = "Off", .back = kBlue, .style = Hidden | Graphical,
-     .described = "apaga la llum blava"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Off"), .back = kBlue, .style = Hidden | Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "apaga la llum blava")},
     {.name = "cmdLlumOff", .index = indexOf(Light::Green), .kind = Kind::Button, .place = {720, 1165, 375, 248},
-     .caption = "Off", .back = kGreen, .style = Hidden | Graphical,
-     .described = "apaga la llum verda"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Off"), .back = kGreen, .style = Hidden | Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "apaga la llum verda")},
     {.name = "cmdLlumOff", .index = indexOf(Light::Red), .kind = Kind::Button, .place = {360, 1165, 375, 248},
-     .caption = "Off", .back = kRed, .style = Hidden | Graphical,
-     .described = "apaga la llum vermella"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Off"), .back = kRed, .style = Hidden | Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "apaga la llum vermella")},
     {.name = "cmdTorna", .kind = Kind::Button, .place = {360, 5359, 975, 830},
-     .caption = "BORRA TOT " /* the trailing blank is part of the caption */, .back = kButtonFace},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "BORRA TOT ") /* the trailing blank is part of the caption */, .back = kButtonFace},
     {.name = "Picture2", .kind = Kind::PictureBox, .place = {480, 2563, 855, 830},
      .picture = PICTURE("lamp_straight.svg"),
-     .spoken = "làmpada"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "làmpada")},
     {.name = "cmdBlanca", .kind = Kind::Button, .place = {360, 1398, 1095, 597},
-     .caption = "Llum Blanca", .back = kWhite, .style = Graphical},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Llum Blanca"), .back = kWhite, .style = Graphical},
     {.name = "cmdLlum", .index = indexOf(Light::Blue), .kind = Kind::Button, .place = {1080, 699, 375, 481},
-     .caption = "B", .back = kBlue, .style = Graphical,
-     .described = "llum blava"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "B"), .back = kBlue, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "llum blava")},
     {.name = "cmdLlum", .index = indexOf(Light::Green), .kind = Kind::Button, .place = {720, 699, 375, 481},
-     .caption = "V", .back = kGreen, .style = Graphical,
-     .described = "llum verda"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "V"), .back = kGreen, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "llum verda")},
     {.name = "cmdLlum", .index = indexOf(Light::Red), .kind = Kind::Button, .place = {360, 699, 375, 481},
-     .caption = "R", .back = kRed, .style = Graphical,
-     .described = "llum vermella"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "R"), .back = kRed, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "llum vermella")},
     {.name = "cmdAnalisi", .kind = Kind::Button, .place = {1679, 1515, 1215, 481},
-     .caption = "Anàlisi de la llum", .back = kPaleGreen, .style = Graphical},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "Anàlisi de la llum"), .back = kPaleGreen, .style = Graphical},
     {.name = "Picture1", .kind = Kind::PictureBox, .place = {12600, 2796, 480, 466},
-     .picture = PICTURE("eye.svg"), .style = FlatBorder | AutoSize, .tooltip = "ull",
-     .spoken = "ull"},
+     .picture = PICTURE("eye.svg"), .style = FlatBorder | AutoSize, .tooltip = QT_TRANSLATE_NOOP("bench::Form1", "ull"),
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "ull")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Yellow), .kind = Kind::Button, .place = {5638, 0, 960, 947},
      .picture = PICTURE("tin_groc.svg"), .back = kYellow, .style = Graphical,
-     .spoken = "pintura groga", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura groga"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Magenta), .kind = Kind::Button, .place = {4678, 0, 960, 947},
      .picture = PICTURE("tin_magenta.svg"), .back = kMagenta, .style = Graphical,
-     .spoken = "pintura magenta", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura magenta"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Cyan), .kind = Kind::Button, .place = {3719, 0, 960, 947},
      .picture = PICTURE("tin_cian.svg"), .back = kCyan, .style = Graphical,
-     .spoken = "pintura cian", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura cian"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Black), .kind = Kind::Button, .place = {7557, 0, 950, 947},
      .picture = PICTURE("tin_negre.svg"), .back = kBlack, .style = Graphical,
-     .spoken = "pintura negra", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura negra"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::White), .kind = Kind::Button, .place = {6597, 0, 950, 947},
      .picture = PICTURE("tin_blanc.svg"), .back = kWhite, .style = Graphical,
-     .spoken = "pintura blanca", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura blanca"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdTinta", .index = indexOf(Pigment::Red), .kind = Kind::Button, .place = {8517, 0, 950, 947},
      .picture = PICTURE("tin_vermell.svg"), .back = kRed, .style = Graphical,
-     .spoken = "pintura vermella", .described = "pintura"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pintura vermella"), .described = QT_TRANSLATE_NOOP("bench::Form1", "pintura")},
     {.name = "cmdFull", .kind = Kind::Button, .place = {5998, 7689, 975, 714},
-     .caption = "FULL NOU", .back = kWhite, .style = Graphical},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "FULL NOU"), .back = kWhite, .style = Graphical},
     {.name = "cmdfiltre", .index = indexOf(Filter::Yellow), .kind = Kind::Button, .place = {3479, 7922, 615, 597},
-     .caption = "groc", .back = kYellow, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "groc"), .back = kYellow, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "cmdfiltre", .index = indexOf(Filter::Magenta), .kind = Kind::Button, .place = {2759, 7922, 615, 597},
-     .caption = "magenta", .back = kMagenta, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "magenta"), .back = kMagenta, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "cmdfiltre", .index = indexOf(Filter::Cyan), .kind = Kind::Button, .place = {2039, 7922, 615, 597},
-     .caption = "cian", .back = kCyan, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "cian"), .back = kCyan, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "cmdfiltre", .index = indexOf(Filter::Blue), .kind = Kind::Button, .place = {3479, 7223, 615, 597},
-     .caption = "blau", .back = kBlue, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "blau"), .back = kBlue, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "cmdfiltre", .index = indexOf(Filter::Green), .kind = Kind::Button, .place = {2759, 7223, 615, 597},
-     .caption = "verd", .back = kGreen, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "verd"), .back = kGreen, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "cmdfiltre", .index = indexOf(Filter::Red), .kind = Kind::Button, .place = {2039, 7223, 615, 597},
-     .caption = "vermell", .back = kRed, .style = Graphical,
-     .described = "filtre"},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "vermell"), .back = kRed, .style = Graphical,
+     .described = QT_TRANSLATE_NOOP("bench::Form1", "filtre")},
     {.name = "frmFiltres", .kind = Kind::Frame, .place = {1919, 6874, 2294, 2112},
-     .caption = "FILTRES", .back = kBlack, .fore = kWhite},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "FILTRES"), .back = kBlack, .fore = kWhite},
     {.name = "shpMescla", .kind = Kind::Shape, .place = {7077, 1864, 975, 248},
      .fill = kLightGreen, .border = kWindowText, .borderWidth = 1, .style = SolidFill,
-     .spoken = "mescla del pot"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "mescla del pot")},
     {.name = "shpPotMescla", .kind = Kind::Shape, .place = {7077, 1120, 1000, 1000},
      .border = kWhite, .borderWidth = 2,
-     .spoken = "pot de mescla"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "pot de mescla")},
     {.name = "shpPaper", .kind = Kind::Shape, .place = {5000, 5000, 3400, 1000},
      .back = kWhite, .border = kWhite, .borderWidth = 1, .style = OpaqueBack,
-     .spoken = "full de paper"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "full de paper")},
     {.name = "Label2", .kind = Kind::Label, .place = {2639, 117, 975, 364},
-     .caption = "PIGMENTS", .back = kBlack, .fore = kHighlightText, .style = Sunken},
+     .caption = QT_TRANSLATE_NOOP("bench::Form1", "PIGMENTS"), .back = kBlack, .fore = kHighlightText, .style = Sunken},
     // The filter bars keep their red border and (never shown) red fill;
     // only their back colour changes with the filter in their slot.
     {.name = "shpFiltre", .index = 2, .kind = Kind::Shape, .place = {3400, 932, 135, 4675},
      .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack,
-     .spoken = "filtre 3"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "filtre 3")},
     {.name = "shpFiltre", .index = 1, .kind = Kind::Shape, .place = {3200, 932, 135, 4675},
      .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack,
-     .spoken = "filtre 2"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "filtre 2")},
     {.name = "shpFiltre", .index = 0, .kind = Kind::Shape, .place = {3000, 932, 135, 4675},
      .back = kRed, .fill = kRed, .border = kRed, .borderWidth = 1, .style = Hidden | OpaqueBack,
-     .spoken = "filtre 1"},
+     .spoken = QT_TRANSLATE_NOOP("bench::Form1", "filtre 1")},
 });
 
 #undef PICTURE
+
+// The words written in the pictures, which the pictures show in the
+// language in use (toolkit/widgets/picture.h).
+constexpr std::array kPictureWords = std::to_array<const char *>({
+    //: On the picture of the button that empties the pot, above "EL POT".
+    QT_TRANSLATE_NOOP("pictures", "BUIDA"),
+    //: On the picture of the button that empties the pot, below "BUIDA".
+    QT_TRANSLATE_NOOP("pictures", "EL POT"),
+    //: On the picture of the button that paints the sheet with the mixture.
+    QT_TRANSLATE_NOOP("pictures", "PINTA"),
+    //: On the white paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "blanc"),
+    //: On the blue paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "blau"),
+    //: On the cyan paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "cian"),
+    //: On the yellow paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "groc"),
+    //: On the magenta paint's tin, the word's first line ("magen-ta").
+    QT_TRANSLATE_NOOP("pictures", "magen"),
+    //: On the magenta paint's tin, the word's second line ("magen-ta").
+    QT_TRANSLATE_NOOP("pictures", "ta"),
+    //: On the black paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "negre"),
+    //: On the green paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "verd"),
+    //: On the red paint's tin.
+    QT_TRANSLATE_NOOP("pictures", "vermell"),
+});
 
 constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
     {"cmdfiltre", indexOf(Filter::Red)}, {"cmdfiltre", indexOf(Filter::Green)},
@@ -157,10 +188,10 @@ constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
 
 // "&Sortir" is a command on the menu bar itself.
 constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
-    {.name = "mnuSortir", .caption = "&Sortir"},
-    {.name = "mnuInfo", .caption = "&Informació", .opens = true},
-    {.name = "mnusobre", .caption = "Sobre aquest programa", .menu = "mnuInfo"},
-    {.name = "mnuComFunciona", .caption = "Com funciona", .menu = "mnuInfo"},
+    {.name = "mnuSortir", .caption = QT_TRANSLATE_NOOP("bench::Form1", "&Sortir")},
+    {.name = "mnuInfo", .caption = QT_TRANSLATE_NOOP("bench::Form1", "&Informació"), .opens = true},
+    {.name = "mnusobre", .caption = QT_TRANSLATE_NOOP("bench::Form1", "Sobre aquest programa"), .menu = "mnuInfo"},
+    {.name = "mnuComFunciona", .caption = QT_TRANSLATE_NOOP("bench::Form1", "Com funciona"), .menu = "mnuInfo"},
 });
 // clang-format on
 
@@ -169,5 +200,6 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
 std::span<const toolkit::ControlRow> benchControls() { return kControls; }
 std::span<const toolkit::TabStop> benchTabOrder() { return kTabOrder; }
 std::span<const toolkit::MenuRow> benchMenus() { return kMenus; }
+std::span<const char *const> benchPictureWords() { return kPictureWords; }
 
 } // namespace bench

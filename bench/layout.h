@@ -18,5 +18,7 @@ inline constexpr int kDesignedHeight = 618;
 std::span<const toolkit::ControlRow> benchControls();
 std::span<const toolkit::TabStop> benchTabOrder();
 std::span<const toolkit::MenuRow> benchMenus();
+// The words written in the bench's pictures, in Catalan.
+std::span<const char *const> benchPictureWords();
 
 } // namespace bench

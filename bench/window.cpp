@@ -44,8 +44,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     setCentralWidget(client);
     drawing = &client->surface();
     drawing->setBackColor(toolkit::kBlack);
-    toolkit::buildMenus(menuBar(), benchMenus());
-    controls_ = toolkit::buildControls(benchControls(), client, kBenchUnits);
+    toolkit::buildMenus(menuBar(), benchMenus(), staticMetaObject.className());
+    controls_ = toolkit::buildControls(benchControls(), client, kBenchUnits, staticMetaObject.className());
     toolkit::setTabOrder(controls_, benchTabOrder());
     announcer = new toolkit::Announcer(this);
     describeWhatIsShown();

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Registers the random walk of a program as ctest tests: the fixed seeds in
 # groups (so that ctest --parallel spreads them over the cores), one seed
-# never used before on every run, a replay of the seed in WALK_SEED (skipped
+# never used before on every run, the first seed again with the program in
+# Spanish (its arithmetic must not depend on the language), a replay of the seed in WALK_SEED (skipped
 # without it), and a long soak that CI leaves out (label soak).
 #
 #   add_walk_tests(<program> <walk executable> <seeds> [<seeds>...])
@@ -25,6 +26,12 @@ function(add_walk_tests program executable)
         add_test(NAME ${name} COMMAND ${executable} --seeds ${seeds} --actions ${WALK_ACTIONS})
         set_tests_properties(${name} PROPERTIES LABELS walk TIMEOUT ${WALK_TIMEOUT})
     endforeach()
+    list(GET ARGN 0 firstGroup)
+    string(REPLACE "," ";" firstSeeds "${firstGroup}")
+    list(GET firstSeeds 0 firstSeed)
+    set(name ${program}_walk_es_${WALK_ACTIONS}_actions)
+    add_test(NAME ${name} COMMAND ${executable} --lang es --seeds ${firstSeed} --actions ${WALK_ACTIONS})
+    set_tests_properties(${name} PROPERTIES LABELS walk TIMEOUT ${WALK_TIMEOUT})
     set(name ${program}_walk_new_seed_${WALK_ACTIONS}_actions)
     add_test(NAME ${name} COMMAND ${executable} --new-seed --actions ${WALK_ACTIONS})
     set_tests_properties(${name} PROPERTIES LABELS walk TIMEOUT ${WALK_TIMEOUT})

@@ -5,9 +5,9 @@
 #include "bench/window.h"
 #include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
+#include "toolkit/core/language.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/button.h"
-#include "toolkit/widgets/catalan.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
-bool shootBench(const QDir &folder)
+bool shootBench(const QString &file)
 {
     bench::Form1 window;
     window.show();
@@ -35,10 +35,10 @@ bool shootBench(const QDir &folder)
     ui(window).VSllum->setValue(0);
     ui(window).VSllum->setValue(1); // down onto the paper
     click(ui(window).cmdAnalisi);
-    return window.grab().save(folder.filePath(QStringLiteral("prismaria2.png")));
+    return window.grab().save(file);
 }
 
-bool shootExercises(const QDir &folder)
+bool shootExercises(const QString &file)
 {
     // A known draw with four values a component: (0, 85, 0).
     exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.1f, 0.3f, 0.1f}));
@@ -48,7 +48,7 @@ bool shootExercises(const QDir &folder)
     ui(window).Verd->setValue(85);
     ui(window).Blau->setValue(20); // close: 80 points
     click(ui(window).mostra);
-    return window.grab().save(folder.filePath(QStringLiteral("tintquiz2.png")));
+    return window.grab().save(file);
 }
 
 } // namespace
@@ -56,7 +56,15 @@ bool shootExercises(const QDir &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    toolkit::useCatalan(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    return shootBench(folder) && shootExercises(folder) ? 0 : 1;
+    // Catalan's pictures are prismaria2.png and tintquiz2.png; each other
+    // language's carry its code: prismaria2_es.png.
+    bool saved = true;
+    for (const QString &code : toolkit::availableLanguages()) {
+        toolkit::useLanguage(app, code);
+        const QString suffix = code == QLatin1String(toolkit::kSourceLanguage) ? QString() : QLatin1Char('_') + code;
+        saved = shootBench(folder.filePath(QStringLiteral("prismaria2%1.png").arg(suffix))) && saved;
+        saved = shootExercises(folder.filePath(QStringLiteral("tintquiz2%1.png").arg(suffix))) && saved;
+    }
+    return saved ? 0 : 1;
 }

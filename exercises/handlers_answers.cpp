@@ -19,7 +19,7 @@ void Form1::mostra_Click()
 {
     countAttempt(estat);
     if (estat.intents == kWarnAt) {
-        avisa(QStringLiteral("només et queda un altre intent"), [this] { respostamostra(); });
+        avisa(tr("només et queda un altre intent"), [this] { respostamostra(); });
         return;
     }
     respostamostra();
@@ -28,7 +28,7 @@ void Form1::mostra_Click()
 void Form1::respostamostra()
 {
     if (estat.intents > kAttempts) {
-        avisa(QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"),
+        avisa(tr("has exhaurit els teus cinc intents, torna a començar el nivell"),
               [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("########")); });
         return;
     }
@@ -42,7 +42,7 @@ void Form1::Finestra_Click()
 {
     countAttempt(estat);
     if (estat.intents == kWarnAt) {
-        avisa(QStringLiteral("ja portes 4 intents"), [this] { respostafinestra(); });
+        avisa(tr("ja portes 4 intents"), [this] { respostafinestra(); });
         return;
     }
     respostafinestra();
@@ -51,7 +51,7 @@ void Form1::Finestra_Click()
 void Form1::respostafinestra()
 {
     if (estat.intents > kAttempts) {
-        avisa(QStringLiteral("ja no et queden intents"),
+        avisa(tr("ja no et queden intents"),
               [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("##########")); });
         return;
     }

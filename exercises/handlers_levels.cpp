@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/window.h"
 #include "toolkit/core/numbers.h"
+#include "toolkit/core/text.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/timer.h"
 
@@ -59,7 +60,7 @@ void Form1::comencanivell(const Level &level)
         outer->hide();
         inner->hide();
     }
-    avisa(QString::fromUtf8(level.message), [this, &level] {
+    avisa(toolkit::translated(staticMetaObject.className(), level.message), [this, &level] {
         estat.intents = 0;
         if (level.memory)
             Timer1->setInterval(kMemoryMilliseconds);
@@ -71,49 +72,57 @@ void Form1::comencanivell(const Level &level)
 
 void Form1::mnuNivell1_Click()
 {
-    static constexpr Level kLevel{false,
-                                  true,
-                                  false,
-                                  0,
-                                  false,
-                                  "Combina els colors del quadre gran per a obtenir els colors del quadre de "
-                                  "mostra.Clica el quadre de mostra quan ja ho tinguis"};
+    static constexpr Level kLevel{
+        false,
+        true,
+        false,
+        0,
+        false,
+        QT_TRANSLATE_NOOP("exercises::Form1",
+                          "Combina els colors del quadre gran per a obtenir els colors del quadre de "
+                          "mostra.Clica el quadre de mostra quan ja ho tinguis")};
     comencanivell(kLevel);
 }
 
 void Form1::mnuNivell2_Click()
 {
-    static constexpr Level kLevel{true,
-                                  true,
-                                  false,
-                                  0,
-                                  false,
-                                  "Combina els colors del quadre extern per a obtenir els colors del quadre "
-                                  "intern. Clica el quadre de mostra quan ja ho tinguis"};
+    static constexpr Level kLevel{
+        true,
+        true,
+        false,
+        0,
+        false,
+        QT_TRANSLATE_NOOP("exercises::Form1",
+                          "Combina els colors del quadre extern per a obtenir els colors del quadre "
+                          "intern. Clica el quadre de mostra quan ja ho tinguis")};
     comencanivell(kLevel);
 }
 
 void Form1::mnuNivell3_Click()
 {
-    static constexpr Level kLevel{false,
-                                  false,
-                                  true,
-                                  0,
-                                  true,
-                                  "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
-                                  "d'utlitzar la memòria"};
+    static constexpr Level kLevel{
+        false,
+        false,
+        true,
+        0,
+        true,
+        QT_TRANSLATE_NOOP("exercises::Form1",
+                          "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
+                          "d'utlitzar la memòria")};
     comencanivell(kLevel);
 }
 
 void Form1::mnuNivell4_Click()
 {
-    static constexpr Level kLevel{false,
-                                  false,
-                                  false,
-                                  -1,
-                                  false,
-                                  "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
-                                  "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis"};
+    static constexpr Level kLevel{
+        false,
+        false,
+        false,
+        -1,
+        false,
+        QT_TRANSLATE_NOOP("exercises::Form1",
+                          "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
+                          "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis")};
     comencanivell(kLevel);
 }
 

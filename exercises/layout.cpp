@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/layout.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace exercises {
@@ -20,29 +22,29 @@ constexpr Range kComponent{.min = 0, .max = 255, .value = 0, .smallChange = 1, .
 constexpr std::array kControls = std::to_array<ControlRow>({
     {.name = "txtpunts", .kind = Kind::TextBox, .place = {3120, 0, 1695, 375}, .caption = "",
      .style = Hidden | Centred,
-     .spoken = "puntuació"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "puntuació")},
     {.name = "Finestra", .kind = Kind::Frame, .place = {960, 480, 5415, 5775}, .back = kBlack,
-     .spoken = "quadre gran: la mescla de colors"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "quadre gran: la mescla de colors")},
     {.name = "mostra", .kind = Kind::PictureBox, .container = "Finestra", .place = {1920, 2400, 1335, 1215},
      .back = kWindowBackground, .style = Hidden | FlatBorder,
-     .spoken = "quadre de mostra"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "quadre de mostra")},
     {.name = "marc1", .kind = Kind::PictureBox, .container = "Finestra", .place = {660, 1200, 3855, 3615},
      .back = kWindowBackground, .style = Hidden | FlatBorder,
-     .spoken = "marc exterior de la mostra"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "marc exterior de la mostra")},
     {.name = "marc2", .kind = Kind::PictureBox, .container = "marc1", .place = {600, 480, 2535, 2535},
      .back = kWindowBackground, .style = Hidden | FlatBorder,
-     .spoken = "marc interior de la mostra"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "marc interior de la mostra")},
     {.name = "Verd", .kind = Kind::VScrollBar, .place = {600, 480, 255, 5775}, .range = kComponent,
-     .spoken = "VERD"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "VERD")},
     {.name = "Blau", .kind = Kind::VScrollBar, .place = {6720, 240, 255, 5895}, .range = kComponent,
-     .spoken = "BLAU"},
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "BLAU")},
     {.name = "vermell", .kind = Kind::HScrollBar, .place = {720, 6480, 6135, 255}, .range = kComponent,
-     .spoken = "VERMELL"},
-    {.name = "Label3", .kind = Kind::Label, .place = {6960, 2400, 615, 255}, .caption = "BLAU",
+     .spoken = QT_TRANSLATE_NOOP("exercises::Form1", "VERMELL")},
+    {.name = "Label3", .kind = Kind::Label, .place = {6960, 2400, 615, 255}, .caption = QT_TRANSLATE_NOOP("exercises::Form1", "BLAU"),
      .back = kBlue, .fore = kWhite, .style = Centred},
-    {.name = "Label2", .kind = Kind::Label, .place = {0, 2400, 570, 195}, .caption = "VERD",
+    {.name = "Label2", .kind = Kind::Label, .place = {0, 2400, 570, 195}, .caption = QT_TRANSLATE_NOOP("exercises::Form1", "VERD"),
      .back = kGreen, .fore = kButtonText, .style = Centred | AutoSize},
-    {.name = "Label1", .kind = Kind::Label, .place = {3480, 6960, 855, 195}, .caption = "VERMELL",
+    {.name = "Label1", .kind = Kind::Label, .place = {3480, 6960, 855, 195}, .caption = QT_TRANSLATE_NOOP("exercises::Form1", "VERMELL"),
      .back = kRed, .fore = kYellow, .style = Centred | AutoSize},
 });
 
@@ -56,17 +58,17 @@ constexpr std::array kTabOrder = std::to_array<toolkit::TabStop>({
 
 // The difficulty settings are checked, one at a time; "Fàcil" at start.
 constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
-    {.name = "mnuExercicis", .caption = "&Exercicis", .opens = true},
-    {.name = "mnuNivell1", .caption = "Nivell&1", .menu = "mnuExercicis"},
-    {.name = "mnuNivell2", .caption = "Nivell&2", .menu = "mnuExercicis"},
-    {.name = "mnuNivell3", .caption = "Nivell&3", .menu = "mnuExercicis"},
-    {.name = "mnuNivell4", .caption = "Nivell&4", .menu = "mnuExercicis"},
-    {.name = "mnuDificultat", .caption = "&Dificultat", .opens = true},
-    {.name = "mnuBasic", .caption = "Basic", .menu = "mnuDificultat", .checkable = true},
-    {.name = "mnuIniciacio", .caption = "Iniciació", .menu = "mnuDificultat", .checkable = true},
-    {.name = "mnuFacil", .caption = "Fàcil", .menu = "mnuDificultat", .checkable = true, .checked = true},
-    {.name = "mnuMig", .caption = "Mitjana", .menu = "mnuDificultat", .checkable = true},
-    {.name = "mnuDificil", .caption = "Difícil", .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuExercicis", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "&Exercicis"), .opens = true},
+    {.name = "mnuNivell1", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Nivell&1"), .menu = "mnuExercicis"},
+    {.name = "mnuNivell2", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Nivell&2"), .menu = "mnuExercicis"},
+    {.name = "mnuNivell3", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Nivell&3"), .menu = "mnuExercicis"},
+    {.name = "mnuNivell4", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Nivell&4"), .menu = "mnuExercicis"},
+    {.name = "mnuDificultat", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "&Dificultat"), .opens = true},
+    {.name = "mnuBasic", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Basic"), .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuIniciacio", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Iniciació"), .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuFacil", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Fàcil"), .menu = "mnuDificultat", .checkable = true, .checked = true},
+    {.name = "mnuMig", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Mitjana"), .menu = "mnuDificultat", .checkable = true},
+    {.name = "mnuDificil", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Difícil"), .menu = "mnuDificultat", .checkable = true},
 });
 // clang-format on
 

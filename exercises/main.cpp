@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/window.h"
-#include "toolkit/widgets/catalan.h"
+#include "toolkit/widgets/startup.h"
 
 #include <QApplication>
 #ifdef Q_OS_WASM
@@ -10,8 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    toolkit::useCatalan(app);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
+    if (const auto stop = toolkit::startInChosenLanguage(app))
+        return *stop;
 #ifdef Q_OS_WASM
     // In the browser Qt draws the message boxes' title bars itself, with the
     // program's icon, or Qt's logo when it has none: this one is the site's

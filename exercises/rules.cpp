@@ -51,6 +51,10 @@ void score(ExerciseState &estat, int red, int green, int blue, bool complement)
     estat.punts = std::int16_t(kPerfect - estat.diferencia);
 }
 
-QString scoreText(std::int16_t punts) { return toolkit::Str(punts) + QStringLiteral(" punts"); }
+QString scoreText(std::int16_t punts)
+{
+    //: %1 is the score as shown: a blank or a minus sign, then the digits.
+    return QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, punts).arg(toolkit::Str(punts));
+}
 
 } // namespace exercises

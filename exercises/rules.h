@@ -23,7 +23,8 @@ void countAttempt(ExerciseState &estat);
 // complement: writes diferencia and punts.
 void score(ExerciseState &estat, int red, int green, int blue, bool complement);
 
-// The score as shown: a blank or minus sign, the digits, " punts".
+// The score as shown: a blank or minus sign, the digits, " punts", in the
+// language in use.
 QString scoreText(std::int16_t punts);
 
 } // namespace exercises

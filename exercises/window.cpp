@@ -3,6 +3,7 @@
 
 #include "exercises/layout.h"
 #include "toolkit/core/numbers.h"
+#include "toolkit/core/text.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/menus.h"
@@ -22,15 +23,15 @@ namespace exercises {
 Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     : QMainWindow(parent), random_(std::move(random))
 {
-    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowTitle(toolkit::translated(staticMetaObject.className(), kWindowTitle));
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
     QPalette white = client->palette();
     white.setColor(QPalette::Window, toolkit::toQColor(toolkit::kWhite));
     client->setPalette(white);
     setCentralWidget(client);
-    toolkit::buildMenus(menuBar(), exerciseMenus());
-    controls_ = toolkit::buildControls(exerciseControls(), client, toolkit::kTwips);
+    toolkit::buildMenus(menuBar(), exerciseMenus(), staticMetaObject.className());
+    controls_ = toolkit::buildControls(exerciseControls(), client, toolkit::kTwips, staticMetaObject.className());
     toolkit::setTabOrder(controls_, exerciseTabOrder());
     Timer1 = new toolkit::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -21,7 +21,7 @@ class Timer;
 namespace exercises {
 
 inline constexpr char kProgramTitle[] = "tintquiz2"; // caption of every message box
-inline constexpr char kWindowTitle[] = "Mescla additiva de colors";
+inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("exercises::Form1", "Mescla additiva de colors");
 
 // The exercise window: owns the state, the controls and their handlers. The
 // random source draws the targets; tests hand in one with known draws.

@@ -29,8 +29,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 jobs=$(nproc)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
+# The build machine's Qt tools (moc, rcc, lupdate and lrelease) work for
+# every target.
 cross_packages=(cmake ninja-build dpkg-dev xz-utils zip
-                qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
+                qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+                qt6-translations-l10n fonts-dejavu-core)
 
 QT_VERSION=6.4.2
 QT_SVG_TARBALL=$root/third_party/qtsvg-everywhere-src-$QT_VERSION.tar.xz

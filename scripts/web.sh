@@ -165,15 +165,33 @@ stage_module() {
     cp "$built/$module.js" "$built/$module.wasm" "$folder/"
 }
 
-# A program as an app to install (its web app manifest), with its icon as
-# the PNGs that tablets and phones ask for, rendered from its SVG.
+# The languages' Qt Linguist files, from which the pages take their words.
+translation_files() { ls "$root"/translations/prismaria_*.ts; }
+
+# The site's languages (web/llengues.py): "codes", "script", or "text CODE
+# CATALAN" for one text of the pages in a language.
+site_languages() {
+    local files
+    mapfile -t files < <(translation_files)
+    python3 "$root/web/llengues.py" "$1" "${@:2}" "${files[@]}"
+}
+
+# A program as an app to install, with its icon as the PNGs that tablets
+# and phones ask for, rendered from its SVG: a web app manifest for each
+# language, named and starting in it (Catalan's has no language in its
+# file's name).
 program_app() {
-    local folder=$1 program=$2 title=$3 icon=$4 size
+    local folder=$1 program=$2 title=$3 icon=$4 size code manifest query
     for size in 192 512; do
         rsvg-convert -w "$size" -h "$size" -o "$folder/$program-$size.png" "$folder/$icon"
     done
-    sed -e '/^\/\//d' -e "s|@TITLE@|$title|g" -e "s|@PROGRAM@|$program|g" -e "s|@ICON@|$icon|g" \
-        "$root/web/site/program.webmanifest.in" > "$folder/$program.webmanifest"
+    for code in $(site_languages codes); do
+        manifest=$program-$code.webmanifest query=?lang=$code
+        [ "$code" = ca ] && manifest=$program.webmanifest query=
+        sed -e '/^\/\//d' -e "s|@TITLE@|$(site_languages text "$code" "$title")|g" -e "s|@PROGRAM@|$program|g" \
+            -e "s|@ICON@|$icon|g" -e "s|@LANG@|$code|g" -e "s|@QUERY@|$query|g" \
+            "$root/web/site/program.webmanifest.in" > "$folder/$manifest"
+    done
 }
 
 # The module that holds both programs.
@@ -187,7 +205,9 @@ stage_site() {
     rm -rf "$folder"
     mkdir -p "$folder"
     cp "$root/web/site/index.html" "$root/web/site/arrencada.js" "$root/web/site/estil.css" \
-       "$root/web/site/tintquiz2.svg" "$root/web/site/LLEGIU-ME.txt" "$folder/"
+       "$root/web/site/textos.js" "$root/web/site/tintquiz2.svg" \
+       "$root/web/site/LLEGIU-ME.txt" "$root/web/site/LEEME.txt" "$root/web/site/README.txt" "$folder/"
+    site_languages script > "$folder/llengues.js"
     cp "$root/bench/pictures/icon.svg" "$folder/prismaria2.svg"
     cp "$programs/web/qtloader.js" "$folder/"
     stage_module "$folder" "$programs/web" "$web_module"

@@ -10,10 +10,11 @@
 #   bash scripts/windows.sh test [CTEST OPTIONS]
 #                                      runs the tests under Wine
 #   bash scripts/windows.sh zip        makes the zip
-#   bash scripts/windows.sh shots      screenshots of both windows from the
-#                                      unzipped folder under Wine; with
-#                                      LINUX_BUILD=<build folder>, of the
-#                                      Linux programs too, to compare
+#   bash scripts/windows.sh shots      screenshots of both windows in each
+#                                      language, from the unzipped folder
+#                                      under Wine; with LINUX_BUILD=<build
+#                                      folder>, of the Linux programs too,
+#                                      to compare
 #
 # Qt for Windows is built from source once and cached under
 # ~/.cache/prismaria (see scripts/cross-build.sh); everything else goes to
@@ -83,7 +84,14 @@ runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 # style plugin; the bench's window icon is an SVG.
 qt_plugins=(platforms/qwindows.dll iconengines/qsvgicon.dll)
 test_plugins=(platforms/qoffscreen.dll) # the tests' platform
-translation=/usr/share/qt6/translations/qtbase_ca.qm
+# Qt's own translations into the programs' languages: Catalan's and each
+# of translations/ (a language that Qt has none for is left out).
+qt_translations=()
+for code in ca $(ls "$root/translations" | sed -n 's/^prismaria_\(.*\)\.ts$/\1/p'); do
+    if [ -f "/usr/share/qt6/translations/qtbase_$code.qm" ]; then
+        qt_translations+=("/usr/share/qt6/translations/qtbase_$code.qm")
+    fi
+done
 fonts=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # The DLL a name stands for, among Qt's and the MinGW runtime's; none for
@@ -118,8 +126,8 @@ copy_dlls() {
 }
 
 # Puts beside the programs in FOLDER what they need to run: DLLs, plugins,
-# qt.conf (Qt's paths relative to the program, so that the Catalan
-# translation is found in translations/) and the fonts.
+# qt.conf (Qt's paths relative to the program, so that Qt's translations
+# are found in translations/) and the fonts.
 stage_runtime() {
     local folder=$1
     shift
@@ -131,7 +139,7 @@ stage_runtime() {
     done
     copy_dlls "$folder" "$folder"/*.exe "${plugins[@]/#/$folder/}"
     printf '[Paths]\r\nPrefix = .\r\n' > "$folder/qt.conf"
-    cp "$translation" "$folder/translations/"
+    cp "${qt_translations[@]}" "$folder/translations/"
     cp "${fonts[@]}" "$folder/fonts/"
 }
 
@@ -198,8 +206,12 @@ pack_windows() {
     stage_runtime "$folder" "${qt_plugins[@]}"
     # Debian's MinGW runtime and our Qt carry symbols that only a debugger needs.
     find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
-    # Notepad reads it best with Windows' line ends and a byte-order mark.
-    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/LLEGIU-ME.txt"; } > "$folder/LLEGIU-ME.txt"
+    # The notes in each language; Notepad reads them best with Windows' line
+    # ends and a byte-order mark.
+    local notes
+    for notes in LLEGIU-ME.txt LEEME.txt README.txt; do
+        { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/$notes"; } > "$folder/$notes"
+    done
     copy_licences "$folder" "$qt_prefix"
     make_zip "$build/zip" "$name" "$build/$name.zip"
 }
@@ -242,14 +254,37 @@ shoot() {
     echo "Screenshot: $picture"
 }
 
-# The bench after "R" and the yellow filter; the exercises as they open, and
-# with the first level's box (its button reads "D'acord").
+# The exercises' window title in each language.
+declare -A exercises_titles=([ca]="Mescla additiva de colors" [es]="Mezcla aditiva de colores"
+                             [en]="Additive colour mixing")
+
+# Writes a script that starts a program in a language: LAUNCHER LANGUAGE
+# FOLDER COMMAND... (the command runs in the folder).
+launcher() {
+    local script=$1 lang=$2 folder=$3
+    shift 3
+    printf '#!/bin/sh\ncd "%s" && exec %s --lang %s\n' "$folder" "$*" "$lang" > "$script"
+    chmod +x "$script"
+}
+
+# In each language, the bench after "R" and the yellow filter; the exercises
+# as they open, and with the first level's box (its button reads "D'acord",
+# "Aceptar", "OK"). Catalan's pictures have no language in their names.
+# PREFIX FOLDER BENCH EXERCISES, the programs' commands run in the folder.
 shoot_both() {
-    local prefix=$1 bench=$2 exercises=$3
-    local bench_title="Prismaria 2" exercises_title="Mescla additiva de colors"
-    shoot "$shots/$prefix-prismaria2.png" window "$bench_title" "$bench" "$bench_red_light" "$bench_yellow_filter"
-    shoot "$shots/$prefix-tintquiz2.png" window "$exercises_title" "$exercises"
-    shoot "$shots/$prefix-tintquiz2-box.png" screen "$exercises_title" "$exercises" "key:alt+e" "key:Return"
+    local prefix=$1 folder=$2 bench=$3 exercises=$4 lang suffix
+    for lang in ca es en; do
+        suffix=${lang/#ca/}
+        suffix=${suffix:+-$suffix}
+        launcher "$shots/$prefix-bench-$lang" "$lang" "$folder" "$bench"
+        launcher "$shots/$prefix-exercises-$lang" "$lang" "$folder" "$exercises"
+        shoot "$shots/$prefix-prismaria2$suffix.png" window "Prismaria 2" "$shots/$prefix-bench-$lang" \
+            "$bench_red_light" "$bench_yellow_filter"
+        shoot "$shots/$prefix-tintquiz2$suffix.png" window "${exercises_titles[$lang]}" \
+            "$shots/$prefix-exercises-$lang"
+        shoot "$shots/$prefix-tintquiz2$suffix-box.png" screen "${exercises_titles[$lang]}" \
+            "$shots/$prefix-exercises-$lang" "key:alt+e" "key:Return"
+    done
 }
 
 take_screenshots() {
@@ -263,12 +298,9 @@ take_screenshots() {
     openbox >/dev/null 2>&1 &
     local openbox_pid=$!
     # Wine starts programs by their Windows path from the unzipped folder.
-    printf '#!/bin/sh\ncd "%s" && exec wine %s.exe\n' "$folder" prismaria2 > "$shots/prismaria2-wine"
-    printf '#!/bin/sh\ncd "%s" && exec wine %s.exe\n' "$folder" tintquiz2 > "$shots/tintquiz2-wine"
-    chmod +x "$shots"/*-wine
-    shoot_both windows "$shots/prismaria2-wine" "$shots/tintquiz2-wine"
+    shoot_both windows "$folder" "wine prismaria2.exe" "wine tintquiz2.exe"
     if [ -n "${LINUX_BUILD:-}" ]; then
-        shoot_both linux "$LINUX_BUILD/bench/prismaria2" "$LINUX_BUILD/exercises/tintquiz2"
+        shoot_both linux "$LINUX_BUILD" "bench/prismaria2" "exercises/tintquiz2"
     fi
     kill "$openbox_pid" 2>/dev/null || true
     stop_display

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
+#include "toolkit/core/language.h"
 #include "toolkit/tests/support/modal.h"
-#include "toolkit/widgets/catalan.h"
 #include "toolkit/widgets/messagebox.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 class TestCatalan : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(toolkit::useCatalan(*QCoreApplication::instance())); }
+    void initTestCase() { QVERIFY(toolkit::useLanguage(*QCoreApplication::instance(), QStringLiteral("ca"))); }
 
     void messageBoxButtonIsCatalan()
     {

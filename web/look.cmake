@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The look the programs were laid out with (toolkit/look/: Fusion and
-# DejaVu Sans, here with the fonts) and Qt's Catalan translation, as
-# resources of each program in ${web_programs}: a program in the browser has
-# no folders of its own.
+# DejaVu Sans, here with the fonts) and Qt's translations into the
+# programs' languages, as resources of each program in ${web_programs}: a
+# program in the browser has no folders of its own.
 set(WEB_FONT_FOLDER /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
-set(WEB_TRANSLATION /usr/share/qt6/translations/qtbase_ca.qm CACHE FILEPATH "Qt's Catalan translation")
+set(WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Folder of Qt's own translations (qtbase_ca.qm)")
 set(web_qt_conf ${CMAKE_CURRENT_LIST_DIR}/qt.conf)
 
 # Each font cut to the characters that Latin-script languages write (the
@@ -39,11 +39,20 @@ foreach(font ${web_fonts})
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS prismaria/fonts/${name})
 endforeach()
-# qt.conf among the resources sends Qt to its translations among them too.
-set_source_files_properties(${WEB_TRANSLATION} PROPERTIES QT_RESOURCE_ALIAS i18n/qtbase_ca.qm)
+# qt.conf among the resources sends Qt to its translations among them too,
+# beside the programs' own. A language that Qt has no translation into
+# shows Qt's few words of its own in English.
+set(web_qt_translations)
+foreach(code ${PRISMARIA_LANGUAGES})
+    set(file ${WEB_QT_TRANSLATIONS}/qtbase_${code}.qm)
+    if(EXISTS ${file})
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS i18n/qtbase_${code}.qm)
+        list(APPEND web_qt_translations ${file})
+    endif()
+endforeach()
 set_source_files_properties(${web_qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 
 foreach(program ${web_programs})
     target_link_libraries(${program} PRIVATE toolkit_look)
-    qt_add_resources(${program} web_look PREFIX / OPTIONS -no-compress FILES ${web_fonts} ${WEB_TRANSLATION} ${web_qt_conf})
+    qt_add_resources(${program} web_look PREFIX / OPTIONS -no-compress FILES ${web_fonts} ${web_qt_translations} ${web_qt_conf})
 endforeach()

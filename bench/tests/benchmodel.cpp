@@ -80,12 +80,12 @@ const Rgb &colourOf(Pigment pigment)
     return kPigmentTable.front().colour;
 }
 
-QString tooManyFilters() { return QStringLiteral("només podem posar fins a 3 filtres alhora"); }
-QString potFull() { return QStringLiteral("el pot de mescla ja està ple"); }
+QString tooManyFilters() { return inLanguage("només podem posar fins a 3 filtres alhora"); }
+QString potFull() { return inLanguage("el pot de mescla ja està ple"); }
 
 QString helpText()
 {
-    return QStringLiteral(
+    return inLanguage(
         "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors per "
         "veure quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components de colors "
         "bàsics. A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al que esproduiria "
@@ -94,7 +94,7 @@ QString helpText()
 
 QString aboutText()
 {
-    return QStringLiteral(
+    return inLanguage(
         "Prismaria 2\n\nUn banc de llum i color per a l'aula: barregeu llums vermella, verda i blava, poseu filtres "
         "al raig, feu-lo reflectir en un full pintat i mescleu pigments per veure com es formen els colors.\n\n"
         "Fet per l'equip de Prismaria.");

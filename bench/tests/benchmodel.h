@@ -8,6 +8,7 @@
 #include "bench/kinds.h"
 #include "toolkit/core/colour.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,10 @@ inline constexpr int kPortionLevel = 100;
 inline constexpr int kFullLevel = 1000;
 inline constexpr double kPotBottom = 2100; // window units; the column grows up from it
 inline constexpr Rgb kColumnAtStart{128, 255, 128};
+
+// The model's own Catalan texts, in the language in use: the walk also runs
+// in another language, where the bench must show the same texts' translations.
+inline QString inLanguage(const char *text) { return QCoreApplication::translate("bench::Form1", text); }
 
 inline constexpr char kWhiteOffCaption[] = "Llum Blanca";
 inline constexpr char kWhiteOnCaption[] = "Apaga Llum";

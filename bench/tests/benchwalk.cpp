@@ -125,7 +125,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
     const auto &s = w.state();
     c.same("lights", "the light mask", int(s.llums), m.mask());
     c.same("lights", "the white-light caption", ui(w).cmdBlanca->Caption(),
-           QString::fromUtf8(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
+           inLanguage(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
     const BenchControls controls(w);
     for (const Light light : bench::kLights) {
         const int k = indexOf(light);
@@ -141,7 +141,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
             m.offEnabled(light));
         // The table of the light sources, read off the real window alone.
         const bool on = (s.llums & lightBit(light)) != 0;
-        if (ui(w).cmdBlanca->Caption() == QString::fromUtf8(kWhiteOnCaption))
+        if (ui(w).cmdBlanca->Caption() == inLanguage(kWhiteOnCaption))
             c.that(
                 "light table",
                 s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible() &&
@@ -207,7 +207,7 @@ void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
     const auto &s = w.state();
     c.same("modes", "analisi", int(s.analisi), m.analysing() ? -1 : 0);
     c.same("modes", "the analysis caption", ui(w).cmdAnalisi->Caption(),
-           QString::fromUtf8(m.analysing() ? kNormalCaption : kAnalyseCaption));
+           inLanguage(m.analysing() ? kNormalCaption : kAnalyseCaption));
     c.same("modes", "direccio", int(s.direccio), m.direction());
     c.same("modes", "the selector", ui(w).VSllum->value(), m.selector());
     c.same("modes", "the straight lamp shown", ui(w).Picture2->isVisible(), m.direction() == 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tests/quizmodel.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -30,31 +31,33 @@ QRect sampleRect() { return twips(1920, 2400, 1335, 1215).translated(frameRect()
 QRect outerFrameRect() { return twips(660, 1200, 3855, 3615).translated(frameRect().topLeft()); }
 QRect innerFrameRect() { return twips(600, 480, 2535, 2535).translated(outerFrameRect().topLeft() + QPoint(1, 1)); }
 
+// The model's own Catalan texts, in the language in use: the walk also
+// runs in another language, where the program must show the same texts'
+// translations.
+QString inLanguage(const char *text) { return QCoreApplication::translate("exercises::Form1", text); }
+
 QString levelMessage(int level)
 {
     switch (level) {
     case 1:
-        return QStringLiteral(
-            "Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.Clica el "
-            "quadre de mostra quan ja ho tinguis");
+        return inLanguage("Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.Clica el "
+                          "quadre de mostra quan ja ho tinguis");
     case 2:
-        return QStringLiteral(
-            "Combina els colors del quadre extern per a obtenir els colors del quadre intern. Clica el "
-            "quadre de mostra quan ja ho tinguis");
+        return inLanguage("Combina els colors del quadre extern per a obtenir els colors del quadre intern. Clica el "
+                          "quadre de mostra quan ja ho tinguis");
     case 3:
-        return QStringLiteral("Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs d'utlitzar "
-                              "la memòria");
+        return inLanguage("Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs d'utlitzar "
+                          "la memòria");
     default:
-        return QStringLiteral(
-            "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI del quadre "
-            "de mostra.Clica el quadre de mostra quan ja ho tinguis");
+        return inLanguage("Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI del quadre "
+                          "de mostra.Clica el quadre de mostra quan ja ho tinguis");
     }
 }
 
-QString sampleWarning() { return QStringLiteral("només et queda un altre intent"); }
-QString frameWarning() { return QStringLiteral("ja portes 4 intents"); }
-QString sampleRefusal() { return QStringLiteral("has exhaurit els teus cinc intents, torna a començar el nivell"); }
-QString frameRefusal() { return QStringLiteral("ja no et queden intents"); }
+QString sampleWarning() { return inLanguage("només et queda un altre intent"); }
+QString frameWarning() { return inLanguage("ja portes 4 intents"); }
+QString sampleRefusal() { return inLanguage("has exhaurit els teus cinc intents, torna a començar el nivell"); }
+QString frameRefusal() { return inLanguage("ja no et queden intents"); }
 QString sampleSigns() { return QStringLiteral("########"); }
 QString frameSigns() { return QStringLiteral("##########"); }
 
@@ -69,8 +72,13 @@ bool allowedComponent(int passos, float component)
 
 bool scoreForm(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^([ -][0-9]+ punts|########|##########)$"));
-    return form.match(text).hasMatch();
+    // The word after the number is the language's, for one point or for many.
+    static const QRegularExpression form(QStringLiteral("^([ -][0-9]+ \\S+|########|##########)$"));
+    const auto number = [](int n) { return QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, n); };
+    const QString words = text.section(QLatin1Char(' '), -1);
+    return form.match(text).hasMatch() &&
+           (text.startsWith(QLatin1Char('#')) || words == number(1).section(QLatin1Char(' '), -1) ||
+            words == number(2).section(QLatin1Char(' '), -1));
 }
 
 QStringList QuizModel::chooseSetting(int setting)
@@ -180,8 +188,9 @@ void QuizModel::score(bool complement)
     diferencia_ = int(std::nearbyint(sum));
     punts_ = kPerfect - diferencia_;
     scoreShown_ = true;
-    scoreText_ = (*punts_ < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(*punts_)) +
-                 QStringLiteral(" punts");
+    scoreText_ =
+        QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, *punts_)
+            .arg((*punts_ < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(*punts_)));
     scoreTyped_ = false;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/core/colournames.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <limits>
 
@@ -15,36 +17,66 @@ struct Word {
 };
 
 constexpr std::array kWords{
-    Word{ColourName::Black, 0, 0, 0, "negre", "negra"},
-    Word{ColourName::White, 255, 255, 255, "blanc", "blanca"},
-    Word{ColourName::Grey, 128, 128, 128, "gris", "grisa"},
-    Word{ColourName::DarkGrey, 64, 64, 64, "gris fosc", "grisa fosca"},
-    Word{ColourName::LightGrey, 192, 192, 192, "gris clar", "grisa clara"},
-    Word{ColourName::Red, 255, 0, 0, "vermell", "vermella"},
-    Word{ColourName::Green, 0, 255, 0, "verd", "verda"},
-    Word{ColourName::Blue, 0, 0, 255, "blau", "blava"},
-    Word{ColourName::Yellow, 255, 255, 0, "groc", "groga"},
-    Word{ColourName::Cyan, 0, 255, 255, "cian", "cian"},
-    Word{ColourName::Magenta, 255, 0, 255, "magenta", "magenta"},
-    Word{ColourName::Maroon, 128, 0, 0, "granat", "granat"},
-    Word{ColourName::DarkGreen, 0, 128, 0, "verd fosc", "verda fosca"},
-    Word{ColourName::Navy, 0, 0, 128, "blau marí", "blau marí"},
-    Word{ColourName::Olive, 128, 128, 0, "verd oliva", "verd oliva"},
-    Word{ColourName::Teal, 0, 128, 128, "verd blavós", "verda blavosa"},
-    Word{ColourName::Purple, 128, 0, 128, "morat", "morada"},
-    Word{ColourName::Orange, 255, 128, 0, "taronja", "taronja"},
-    Word{ColourName::Fuchsia, 255, 0, 128, "fúcsia", "fúcsia"},
-    Word{ColourName::Lime, 128, 255, 0, "verd llima", "verd llima"},
-    Word{ColourName::Emerald, 0, 255, 128, "verd maragda", "verd maragda"},
-    Word{ColourName::SkyBlue, 0, 128, 255, "blau cel", "blau cel"},
-    Word{ColourName::Violet, 128, 0, 255, "violeta", "violeta"},
-    Word{ColourName::Pink, 255, 128, 128, "rosa", "rosa"},
-    Word{ColourName::LightGreen, 128, 255, 128, "verd clar", "verda clara"},
-    Word{ColourName::LightBlue, 128, 128, 255, "blau clar", "blava clara"},
-    Word{ColourName::LightYellow, 255, 255, 128, "groc clar", "groga clara"},
-    Word{ColourName::Lilac, 255, 128, 255, "lila", "lila"},
-    Word{ColourName::LightCyan, 128, 255, 255, "cian clar", "cian clara"},
-    Word{ColourName::Brown, 128, 64, 0, "marró", "marró"},
+    Word{ColourName::Black, 0, 0, 0, QT_TRANSLATE_NOOP("masculine colour", "negre"),
+         QT_TRANSLATE_NOOP("feminine colour", "negra")},
+    Word{ColourName::White, 255, 255, 255, QT_TRANSLATE_NOOP("masculine colour", "blanc"),
+         QT_TRANSLATE_NOOP("feminine colour", "blanca")},
+    Word{ColourName::Grey, 128, 128, 128, QT_TRANSLATE_NOOP("masculine colour", "gris"),
+         QT_TRANSLATE_NOOP("feminine colour", "grisa")},
+    Word{ColourName::DarkGrey, 64, 64, 64, QT_TRANSLATE_NOOP("masculine colour", "gris fosc"),
+         QT_TRANSLATE_NOOP("feminine colour", "grisa fosca")},
+    Word{ColourName::LightGrey, 192, 192, 192, QT_TRANSLATE_NOOP("masculine colour", "gris clar"),
+         QT_TRANSLATE_NOOP("feminine colour", "grisa clara")},
+    Word{ColourName::Red, 255, 0, 0, QT_TRANSLATE_NOOP("masculine colour", "vermell"),
+         QT_TRANSLATE_NOOP("feminine colour", "vermella")},
+    Word{ColourName::Green, 0, 255, 0, QT_TRANSLATE_NOOP("masculine colour", "verd"),
+         QT_TRANSLATE_NOOP("feminine colour", "verda")},
+    Word{ColourName::Blue, 0, 0, 255, QT_TRANSLATE_NOOP("masculine colour", "blau"),
+         QT_TRANSLATE_NOOP("feminine colour", "blava")},
+    Word{ColourName::Yellow, 255, 255, 0, QT_TRANSLATE_NOOP("masculine colour", "groc"),
+         QT_TRANSLATE_NOOP("feminine colour", "groga")},
+    Word{ColourName::Cyan, 0, 255, 255, QT_TRANSLATE_NOOP("masculine colour", "cian"),
+         QT_TRANSLATE_NOOP("feminine colour", "cian")},
+    Word{ColourName::Magenta, 255, 0, 255, QT_TRANSLATE_NOOP("masculine colour", "magenta"),
+         QT_TRANSLATE_NOOP("feminine colour", "magenta")},
+    Word{ColourName::Maroon, 128, 0, 0, QT_TRANSLATE_NOOP("masculine colour", "granat"),
+         QT_TRANSLATE_NOOP("feminine colour", "granat")},
+    Word{ColourName::DarkGreen, 0, 128, 0, QT_TRANSLATE_NOOP("masculine colour", "verd fosc"),
+         QT_TRANSLATE_NOOP("feminine colour", "verda fosca")},
+    Word{ColourName::Navy, 0, 0, 128, QT_TRANSLATE_NOOP("masculine colour", "blau marí"),
+         QT_TRANSLATE_NOOP("feminine colour", "blau marí")},
+    Word{ColourName::Olive, 128, 128, 0, QT_TRANSLATE_NOOP("masculine colour", "verd oliva"),
+         QT_TRANSLATE_NOOP("feminine colour", "verd oliva")},
+    Word{ColourName::Teal, 0, 128, 128, QT_TRANSLATE_NOOP("masculine colour", "verd blavós"),
+         QT_TRANSLATE_NOOP("feminine colour", "verda blavosa")},
+    Word{ColourName::Purple, 128, 0, 128, QT_TRANSLATE_NOOP("masculine colour", "morat"),
+         QT_TRANSLATE_NOOP("feminine colour", "morada")},
+    Word{ColourName::Orange, 255, 128, 0, QT_TRANSLATE_NOOP("masculine colour", "taronja"),
+         QT_TRANSLATE_NOOP("feminine colour", "taronja")},
+    Word{ColourName::Fuchsia, 255, 0, 128, QT_TRANSLATE_NOOP("masculine colour", "fúcsia"),
+         QT_TRANSLATE_NOOP("feminine colour", "fúcsia")},
+    Word{ColourName::Lime, 128, 255, 0, QT_TRANSLATE_NOOP("masculine colour", "verd llima"),
+         QT_TRANSLATE_NOOP("feminine colour", "verd llima")},
+    Word{ColourName::Emerald, 0, 255, 128, QT_TRANSLATE_NOOP("masculine colour", "verd maragda"),
+         QT_TRANSLATE_NOOP("feminine colour", "verd maragda")},
+    Word{ColourName::SkyBlue, 0, 128, 255, QT_TRANSLATE_NOOP("masculine colour", "blau cel"),
+         QT_TRANSLATE_NOOP("feminine colour", "blau cel")},
+    Word{ColourName::Violet, 128, 0, 255, QT_TRANSLATE_NOOP("masculine colour", "violeta"),
+         QT_TRANSLATE_NOOP("feminine colour", "violeta")},
+    Word{ColourName::Pink, 255, 128, 128, QT_TRANSLATE_NOOP("masculine colour", "rosa"),
+         QT_TRANSLATE_NOOP("feminine colour", "rosa")},
+    Word{ColourName::LightGreen, 128, 255, 128, QT_TRANSLATE_NOOP("masculine colour", "verd clar"),
+         QT_TRANSLATE_NOOP("feminine colour", "verda clara")},
+    Word{ColourName::LightBlue, 128, 128, 255, QT_TRANSLATE_NOOP("masculine colour", "blau clar"),
+         QT_TRANSLATE_NOOP("feminine colour", "blava clara")},
+    Word{ColourName::LightYellow, 255, 255, 128, QT_TRANSLATE_NOOP("masculine colour", "groc clar"),
+         QT_TRANSLATE_NOOP("feminine colour", "groga clara")},
+    Word{ColourName::Lilac, 255, 128, 255, QT_TRANSLATE_NOOP("masculine colour", "lila"),
+         QT_TRANSLATE_NOOP("feminine colour", "lila")},
+    Word{ColourName::LightCyan, 128, 255, 255, QT_TRANSLATE_NOOP("masculine colour", "cian clar"),
+         QT_TRANSLATE_NOOP("feminine colour", "cian clara")},
+    Word{ColourName::Brown, 128, 64, 0, QT_TRANSLATE_NOOP("masculine colour", "marró"),
+         QT_TRANSLATE_NOOP("feminine colour", "marró")},
 };
 
 int squaredDistance(const Word &word, int red, int green, int blue)
@@ -80,7 +112,8 @@ ColourName nearestColourName(int red, int green, int blue)
 QString colourWord(ColourName name, Gender gender)
 {
     const Word &word = wordOf(name);
-    return QString::fromUtf8(gender == Gender::Masculine ? word.masculine : word.feminine);
+    return gender == Gender::Masculine ? QCoreApplication::translate("masculine colour", word.masculine)
+                                       : QCoreApplication::translate("feminine colour", word.feminine);
 }
 
 QString componentsText(int red, int green, int blue)

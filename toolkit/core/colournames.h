@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-// The plain Catalan colour words that name what the programs show: black,
+// The plain colour words that name what the programs show: black,
 // white and three greys, and the colours whose components are each none,
 // half or full (the primaries, the secondaries and what lies between them),
 // with brown.
@@ -25,7 +25,7 @@ enum class ColourName {
 ColourName nearestColourName(int red, int green, int blue);
 
 // The word as it agrees with a masculine noun ("paper groc") or a feminine
-// one ("llum groga").
+// one ("llum groga"), in the language in use.
 enum class Gender { Masculine, Feminine };
 QString colourWord(ColourName name, Gender gender);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace toolkit {
@@ -10,5 +11,9 @@ inline QString Str(long long number)
 {
     return (number < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(number < 0 ? -number : number);
 }
+
+// A text kept in a table or a constant, marked there with
+// QT_TRANSLATE_NOOP(context, text), in the language in use.
+inline QString translated(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 } // namespace toolkit

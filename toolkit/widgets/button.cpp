@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/widgets/button.h"
 
+#include "toolkit/core/language.h"
 #include "toolkit/widgets/borders.h"
 #include "toolkit/widgets/faces.h"
 #include "toolkit/widgets/picture.h"
@@ -68,6 +69,17 @@ void Button::changeEvent(QEvent *event)
     if (event->type() == QEvent::StyleChange) // a new style has polished the button again
         setAttribute(Qt::WA_OpaquePaintEvent);
     QAbstractButton::changeEvent(event);
+}
+
+QRect Button::captionArea() const
+{
+    return rect().adjusted(kEdge + kCaptionMargin, kEdge, -kEdge - kCaptionMargin, -kEdge);
+}
+
+bool Button::captionFits() const
+{
+    const QRect area = captionArea();
+    return area.contains(fontMetrics().boundingRect(area, kCaptionFlags, Caption()));
 }
 
 QFont Button::captionFont(const QRect &area) const
@@ -142,10 +154,12 @@ QString Button::faceKey() const
 {
     const qreal ratio = devicePixelRatioF();
     if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
-        // The font goes in by its key: its hash leaves out the point size.
+        // The font goes in by its key: its hash leaves out the point size. A
+        // picture's words are in the language in use.
         lookKey_ = toolkit::faceKey(u"toolkit::Button",
                                     {quint64(width()), quint64(height()), ratioBits(ratio), quint64(flat_),
-                                     quint64(faceColour().rgba()), quint64(palette().cacheKey())},
+                                     quint64(faceColour().rgba()), quint64(palette().cacheKey()),
+                                     quint64(picture_.isEmpty() ? 0 : languageGeneration())},
                                     {picture_, Caption(), font().key()});
         keyedCaption_ = Caption();
         keyedRatio_ = ratio;
@@ -180,8 +194,7 @@ void Button::paintFace(QPainter &painter) const
         painter.drawPixmap(place.translated(shift), pixmap);
     }
     if (!Caption().isEmpty()) {
-        const QRect textArea =
-            area.adjusted(kEdge + kCaptionMargin, kEdge, -kEdge - kCaptionMargin, -kEdge).translated(shift);
+        const QRect textArea = captionArea().translated(shift);
         const int flags = kCaptionFlags;
         painter.setFont(captionFont(textArea));
         if (isEnabled()) {

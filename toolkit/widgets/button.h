@@ -19,6 +19,10 @@ public:
     explicit Button(QWidget *parent = nullptr);
 
     QString Caption() const { return text(); }
+    // Whether the caption fits inside the button at the button's own font;
+    // one that does not is painted smaller, at this size in points.
+    bool captionFits() const;
+    qreal captionPointSize() const { return captionFont(captionArea()).pointSizeF(); }
     void setCaption(const QString &caption)
     {
         fitted_ = false;
@@ -50,6 +54,7 @@ private:
     // The caption's font: the control's own, made smaller only when the
     // caption would not fit on the face even wrapped at its blanks.
     QFont captionFont(const QRect &area) const;
+    QRect captionArea() const; // inside the edge, unpressed
 
     // The face as painted for the button's state. Repaints draw it again
     // instead of laying out the caption and stroking the edges each time.

@@ -41,6 +41,14 @@ void Frame::setForeColor(ColourValue colour)
     update();
 }
 
+QRect Frame::captionArea() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding, metrics.height()};
+}
+
+bool Frame::captionFits() const { return captionArea().right() < width() - kCaptionIndent; }
+
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -55,11 +63,10 @@ void Frame::paintEvent(QPaintEvent *)
         drawFocusMark(painter, edge.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset), focusMarkOn(back));
     if (caption_.isEmpty())
         return;
-    const QRect captionArea(kCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding,
-                            metrics.height());
-    painter.fillRect(captionArea, back);
+    const QRect area = captionArea();
+    painter.fillRect(area, back);
     painter.setPen(fore);
-    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
 }
 
 } // namespace toolkit

@@ -16,6 +16,8 @@ public:
     explicit Frame(QWidget *parent = nullptr);
 
     QString Caption() const { return caption_; }
+    // Whether the caption fits on the top edge, between its two corners.
+    bool captionFits() const;
     void setCaption(const QString &caption);
     void setBackColor(ColourValue colour);
     ColourValue BackColor() const { return backColour_; }
@@ -26,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect captionArea() const; // on the top edge
     QString caption_;
     ColourValue backColour_ = systemColour(SystemColour::ButtonFace);
     ColourValue foreColour_ = systemColour(SystemColour::ButtonText);

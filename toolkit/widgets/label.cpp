@@ -92,12 +92,20 @@ void Label::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, face);
 }
 
+QRect Label::inside() const { return rect().adjusted(edge(), edge(), -edge(), -edge()); }
+
+int Label::textFlags() const { return int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap; }
+
+bool Label::captionFits() const
+{
+    return inside().contains(fontMetrics().boundingRect(inside(), textFlags(), caption_));
+}
+
 void Label::paintFace(QPainter &painter) const
 {
     painter.fillRect(rect(), toQColor(backColour_));
     painter.setPen(toQColor(foreColour_));
-    const QRect inside = rect().adjusted(edge(), edge(), -edge(), -edge());
-    painter.drawText(inside, int(alignment_ | Qt::AlignTop) | Qt::TextWordWrap, caption_);
+    painter.drawText(inside(), textFlags(), caption_);
     if (sunken_)
         drawSunkenEdge(painter, rect(), palette());
 }

@@ -17,6 +17,8 @@ public:
     explicit Label(QWidget *parent = nullptr);
 
     QString Caption() const { return caption_; }
+    // Whether the caption fits inside the label, wrapped as it is painted.
+    bool captionFits() const;
     void setCaption(const QString &caption);
     void setBackColor(ColourValue colour);
     ColourValue BackColor() const { return backColour_; }
@@ -37,6 +39,8 @@ private:
     void paintFace(QPainter &painter) const;
     void fitToText();
     int edge() const;
+    QRect inside() const; // within the edge
+    int textFlags() const;
 
     QString caption_;
     ColourValue backColour_ = systemColour(SystemColour::ButtonFace);

@@ -9,6 +9,7 @@
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/shape.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -19,12 +20,27 @@ namespace {
 
 bool has(const ControlRow &row, Style style) { return (row.style & style) != 0; }
 
-QString text(const char *utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+// The table's texts in the language in use: translated in the window's
+// context, or as they stand without one.
+class Texts {
+public:
+    explicit Texts(const char *context) : context_(context) {}
+
+    QString operator()(const char *utf8) const
+    {
+        if (!utf8 || !*utf8)
+            return {};
+        return context_ ? QCoreApplication::translate(context_, utf8) : QString::fromUtf8(utf8);
+    }
+
+private:
+    const char *context_;
+};
 
 QString resource(const char *path) { return path ? QString::fromUtf8(path) : QString(); }
 
 // Buttons speak their caption as it changes; other captions stay as laid down.
-QString spokenName(const ControlRow &row)
+QString spokenName(const ControlRow &row, const Texts &text)
 {
     if (row.spoken)
         return text(row.spoken);
@@ -35,7 +51,7 @@ QString spokenName(const ControlRow &row)
 
 bool isLowLayer(Kind kind) { return kind == Kind::Shape || kind == Kind::Label; }
 
-QWidget *makeButton(const ControlRow &row, QWidget *parent)
+QWidget *makeButton(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *button = new Button(parent);
     button->setCaption(text(row.caption));
@@ -57,7 +73,7 @@ QWidget *makePictureBox(const ControlRow &row, QWidget *parent)
     return box;
 }
 
-QWidget *makeFrame(const ControlRow &row, QWidget *parent)
+QWidget *makeFrame(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *frame = new Frame(parent);
     frame->setCaption(text(row.caption));
@@ -68,7 +84,7 @@ QWidget *makeFrame(const ControlRow &row, QWidget *parent)
     return frame;
 }
 
-QWidget *makeLabel(const ControlRow &row, QWidget *parent)
+QWidget *makeLabel(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *label = new Label(parent);
     label->setCaption(text(row.caption));
@@ -106,24 +122,24 @@ QWidget *makeScrollBar(const ControlRow &row, QWidget *parent)
     return bar;
 }
 
-QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
+QWidget *makeTextBox(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *box = new QLineEdit(text(row.caption), parent);
     box->setAlignment(has(row, Centred) ? Qt::AlignCenter : Qt::AlignLeft);
     return box;
 }
 
-QWidget *make(const ControlRow &row, QWidget *parent, const UnitScale &scale)
+QWidget *make(const ControlRow &row, QWidget *parent, const UnitScale &scale, const Texts &text)
 {
     switch (row.kind) {
-    case Kind::Button: return makeButton(row, parent);
+    case Kind::Button: return makeButton(row, parent, text);
     case Kind::PictureBox: return makePictureBox(row, parent);
-    case Kind::Frame: return makeFrame(row, parent);
-    case Kind::Label: return makeLabel(row, parent);
+    case Kind::Frame: return makeFrame(row, parent, text);
+    case Kind::Label: return makeLabel(row, parent, text);
     case Kind::Shape: return makeShape(row, parent, scale);
     case Kind::VScrollBar:
     case Kind::HScrollBar: return makeScrollBar(row, parent);
-    case Kind::TextBox: return makeTextBox(row, parent);
+    case Kind::TextBox: return makeTextBox(row, parent, text);
     }
     return nullptr;
 }
@@ -164,8 +180,9 @@ QWidget *Controls::widget(const char *name, int index) const
     return found == byName_.end() ? nullptr : found->second;
 }
 
-Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale)
+Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale, const char *context)
 {
+    const Texts text(context);
     installAccessibility();
     Controls controls;
     std::vector<QWidget *> built(table.size(), nullptr);
@@ -181,13 +198,13 @@ Controls buildControls(std::span<const ControlRow> table, QWidget *surface, cons
                 if (table[other].index < 0 && qstrcmp(table[other].name, row.container) == 0)
                     container = build(other);
         }
-        QWidget *widget = make(row, container, scale);
+        QWidget *widget = make(row, container, scale, text);
         const QString name = controlName(row.name, row.index);
         widget->setObjectName(name);
         place(widget, row, container, scale);
         if (row.tooltip)
             widget->setToolTip(text(row.tooltip));
-        widget->setAccessibleName(spokenName(row));
+        widget->setAccessibleName(spokenName(row, text));
         widget->setAccessibleDescription(text(row.described));
         widget->setVisible(!has(row, Hidden));
         widget->setEnabled(!has(row, Disabled));

@@ -112,8 +112,11 @@ private:
 
 // Builds the controls of a table on a window surface. Within one container,
 // shapes and labels lie beneath every other kind, and among controls of the
-// same layer the one earlier in the table lies on top.
-Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale);
+// same layer the one earlier in the table lies on top. The table's texts are
+// shown in the language in use, translated in the given context (the
+// window's class); with none, as they stand.
+Controls buildControls(std::span<const ControlRow> table, QWidget *surface, const UnitScale &scale,
+                       const char *context = nullptr);
 
 // Links the keyboard focus chain in the given order, and gives the focus to
 // the first control in it that takes the focus and is not hidden.

@@ -2,16 +2,18 @@
 #include "toolkit/widgets/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace toolkit {
 
-void buildMenus(QMenuBar *bar, std::span<const MenuRow> table)
+void buildMenus(QMenuBar *bar, std::span<const MenuRow> table, const char *context)
 {
     for (const MenuRow &row : table) {
         const QString name = QString::fromUtf8(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption =
+            context ? QCoreApplication::translate(context, row.caption) : QString::fromUtf8(row.caption);
         if (row.opens) {
             bar->addMenu(caption)->setObjectName(name);
             continue;

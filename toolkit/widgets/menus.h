@@ -21,6 +21,8 @@ struct MenuRow {
 
 // Builds the menus of a table on a menu bar, in table order; each entry is
 // found afterwards by its name (a QMenu for a title, a QAction otherwise).
-void buildMenus(QMenuBar *bar, std::span<const MenuRow> table);
+// Captions are shown in the language in use, translated in the given
+// context (the window's class); with none, as they stand.
+void buildMenus(QMenuBar *bar, std::span<const MenuRow> table, const char *context = nullptr);
 
 } // namespace toolkit

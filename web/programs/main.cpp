@@ -5,7 +5,7 @@
 // body's data-program attribute (web/site/program.html.in).
 #include "bench/window.h"
 #include "exercises/window.h"
-#include "toolkit/widgets/catalan.h"
+#include "toolkit/core/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,16 +15,29 @@
 
 namespace {
 
+using emscripten::val;
+
 constexpr int kUnknownProgram = 2;
 // The exercises' icon (web/CMakeLists.txt): Qt draws the message boxes'
 // title bars itself here, with the program's icon or else Qt's logo. The
 // bench's window has its own icon, which its boxes take.
 constexpr char kExercisesIcon[] = ":/prismaria/icon.png";
 
+// The language that the page's address asks for ("?lang=es"), or Catalan:
+// a teacher's link shows the same language in every pupil's browser,
+// whatever language each browser is set to.
+QString pageLanguage()
+{
+    const val search = val::global("location")["search"];
+    const val asked = val::global("URLSearchParams").new_(search).call<val>("get", std::string("lang"));
+    const QStringList preferred{asked.isString() ? QString::fromStdString(asked.as<std::string>()) : QString()};
+    return toolkit::chooseLanguage(preferred, toolkit::availableLanguages());
+}
+
 // The program that the page names, or nothing.
 std::string pageProgram()
 {
-    const emscripten::val program = emscripten::val::global("document")["body"]["dataset"]["program"];
+    const val program = val::global("document")["body"]["dataset"]["program"];
     return program.isString() ? program.as<std::string>() : std::string();
 }
 
@@ -33,7 +46,7 @@ std::string pageProgram()
 template <class Window>
 int run(QApplication &app, const char *programTitle)
 {
-    toolkit::useCatalan(app);
+    toolkit::useLanguage(app, pageLanguage());
     QApplication::setApplicationName(QString::fromUtf8(programTitle));
     Window window;
     window.showFullScreen();

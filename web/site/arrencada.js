@@ -12,7 +12,78 @@
 // without a network (sense-xarxa.js, a service worker): the front page once
 // it has loaded, a program's page once its program has started, so that
 // the program's own download comes first.
+//
+// The page's words, and the program's, are in the language that the
+// page's address asks for (?lang=es), or Catalan without it or for a
+// language the site has no words in: a teacher's link means the same in
+// every pupil's browser, whatever language each browser is set to.
 'use strict';
+
+const kCatala = 'ca';
+
+// "es", "es-ES" and "ES" all ask for Spanish.
+function llenguaDemanada() {
+  const asked = (new URLSearchParams(location.search).get('lang') || '').split(/[-_]/)[0].toLowerCase();
+  return Object.prototype.hasOwnProperty.call(llengues, asked) ? asked : kCatala;
+}
+
+const llengua = llenguaDemanada();
+
+// A Catalan text of the pages (textosPagina) or a program's name, in the
+// page's language; %1, %2 in it become the values given.
+function tradueix(catala, ...valors) {
+  const text = (llengues[llengua].textos || {})[catala] || catala;
+  return text.replace(/%(\d)/g, (placeholder, n) => String(valors[Number(n) - 1] ?? placeholder));
+}
+
+function textDe(nom, ...valors) {
+  return tradueix(textosPagina[nom], ...valors);
+}
+
+// The address of a page of the site in the page's language.
+function enLaLlengua(href) {
+  return llengua === kCatala ? href : `${href}?lang=${llengua}`;
+}
+
+// The languages as links, each named in itself, the one shown marked.
+function posaLlengues(nav) {
+  for (const codi of Object.keys(llengues)) {
+    const link = document.createElement('a');
+    link.href = `?lang=${codi}`;
+    link.hreflang = codi;
+    link.lang = codi;
+    link.textContent = llengues[codi].nom;
+    if (codi === llengua)
+      link.setAttribute('aria-current', 'page');
+    nav.append(link);
+  }
+}
+
+function posaIdioma() {
+  document.documentElement.lang = llengua;
+  for (const element of document.querySelectorAll('[data-text]'))
+    element.textContent = textDe(element.dataset.text);
+  for (const element of document.querySelectorAll('[data-href]'))
+    element.setAttribute('href', textDe(element.dataset.href));
+  for (const element of document.querySelectorAll('[data-label]'))
+    element.setAttribute('aria-label', textDe(element.dataset.label));
+  for (const link of document.querySelectorAll('[data-program-link]'))
+    link.setAttribute('href', enLaLlengua(link.getAttribute('href')));
+  const nav = document.getElementById('llengues');
+  if (nav)
+    posaLlengues(nav);
+  const page = document.body.dataset;
+  if (page.program) {
+    page.name = tradueix(page.name);
+    document.title = page.name;
+    document.getElementById('estat').textContent = textDe('carregant', page.name);
+    // Installed from this page, the program starts in this language.
+    if (llengua !== kCatala)
+      document.querySelector('link[rel=manifest]').href = `${page.program}-${llengua}.webmanifest`;
+  }
+}
+
+posaIdioma();
 
 function guardaSenseXarxa() {
   // Browsers allow it over https:// and on the computer itself only.
@@ -70,8 +141,7 @@ function arrenca() {
     showLoader: (status) => {
       if (status === 'Compiling')
         bar.value = 1;
-      line.textContent = status === 'Compiling'
-        ? `S'està preparant ${page.name}…` : `S'està carregant ${page.name}…`;
+      line.textContent = textDe(status === 'Compiling' ? 'preparant' : 'carregant', page.name);
     },
     showCanvas: () => {
       loading.hidden = true;
@@ -79,8 +149,7 @@ function arrenca() {
       canvas.focus();
       guardaSenseXarxa();
     },
-    showError: (error) => showLine(`No s'ha pogut obrir ${page.name}: cal un navegador recent, amb `
-                                   + `WebAssembly i WebGL. (${error})`),
-    showExit: () => showLine(`${page.name} s'ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.`),
+    showError: (error) => showLine(textDe('error', page.name, error)),
+    showExit: () => showLine(textDe('tancat', page.name)),
   }).loadEmscriptenModule(page.module);
 }

@@ -12,6 +12,7 @@ import { benchPlaces, exercisePlaces } from './places.mjs';
 import { touchTests } from './touch.mjs';
 import { offlineTests } from './offline.mjs';
 import { screenReaderTests } from './screenreader.mjs';
+import { languageTests } from './languages.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -59,11 +60,11 @@ const scoreArea = (shot, places) => shot.area(...places.score);
 await test('the front page opens both programs, with their icons', async () => {
   const page = await browser.newPage();
   await page.goto(url('index.html'));
-  const links = await page.$$eval('nav a', (all) => all.map((a) => [a.getAttribute('href'), a.textContent]));
+  const links = await page.$$eval('nav.programes a', (all) => all.map((a) => [a.getAttribute('href'), a.textContent]));
   assert.deepEqual(links.map(([href]) => href), ['prismaria2.html', 'tintquiz2.html']);
   assert.match(links[0][1], /Prismaria 2/);
   assert.match(links[1][1], /Mescla additiva de colors/);
-  const icons = await page.$$eval('nav img', (all) => all.map((img) => img.complete && img.naturalWidth > 0));
+  const icons = await page.$$eval('nav.programes img', (all) => all.map((img) => img.complete && img.naturalWidth > 0));
   assert.deepEqual(icons, [true, true]);
   await page.close();
 });
@@ -285,6 +286,7 @@ await test("the message boxes' title bars show the program's icon, not Qt's logo
 await touchTests({ test, browser, url, openExercises, boxOpen });
 await offlineTests({ test, browser, url, site, boxOpen });
 await screenReaderTests({ browser, url, test });
+await languageTests({ test, browser, url, shots });
 
 await browser.close();
 server.stop();

@@ -25,36 +25,43 @@ async function save(page, name, clip) {
   console.log(`Screenshot: ${path}`);
 }
 
-// The bench as in docs/prismaria2.png: three lights through a yellow and a
-// cyan filter, analysed and sent down onto a sheet painted grey.
-{
-  const page = await openProgram(browser, url('prismaria2.html'));
-  const menu = menuBarHeight(await pixels(page));
-  const places = benchPlaces(menu);
-  for (const place of ['lightRed', 'lightGreen', 'lightBlue', 'filterYellow', 'filterCyan',
-                       'pigmentCyan', 'pigmentMagenta', 'pigmentYellow', 'paint', 'directionUp',
-                       'directionDown', 'analysis']) {
-    await click(page, places[place]);
-    await sleep(kDoubleClickGapMs);
-  }
-  await save(page, 'web-prismaria2.png', windowArea(867, 618, menu));
-  await page.close();
-}
+// In each language (?lang=es): Catalan's pictures have no language in their
+// names, the others' end in it.
+for (const lang of ['ca', 'es', 'en']) {
+  const query = lang === 'ca' ? '' : `?lang=${lang}`;
+  const suffix = lang === 'ca' ? '' : `-${lang}`;
 
-// The exercises as they open, with level 1's box (its button reads
-// "D'acord"), and level 2 answered.
-{
-  const page = await openProgram(browser, url('tintquiz2.html'));
-  const menu = menuBarHeight(await pixels(page));
-  const places = exercisePlaces(menu);
-  await save(page, 'web-tintquiz2.png', windowArea(792, 554, menu));
-  await click(page, [1000, 700]);
-  await press(page, 'Alt+e', '1');
-  await save(page, 'web-tintquiz2-box.png');
-  await press(page, 'Enter', 'Alt+e', '2', 'Enter');
-  await click(page, places.sample);
-  await save(page, 'web-tintquiz2-level2.png', windowArea(792, 554, menu));
-  await page.close();
+  // The bench as in docs/prismaria2.png: three lights through a yellow and a
+  // cyan filter, analysed and sent down onto a sheet painted grey.
+  {
+    const page = await openProgram(browser, url(`prismaria2.html${query}`));
+    const menu = menuBarHeight(await pixels(page));
+    const places = benchPlaces(menu);
+    for (const place of ['lightRed', 'lightGreen', 'lightBlue', 'filterYellow', 'filterCyan',
+                         'pigmentCyan', 'pigmentMagenta', 'pigmentYellow', 'paint', 'directionUp',
+                         'directionDown', 'analysis']) {
+      await click(page, places[place]);
+      await sleep(kDoubleClickGapMs);
+    }
+    await save(page, `web-prismaria2${suffix}.png`, windowArea(867, 618, menu));
+    await page.close();
+  }
+
+  // The exercises as they open, with level 1's box (its button reads
+  // "D'acord", "Aceptar", "OK"), and level 2 answered.
+  {
+    const page = await openProgram(browser, url(`tintquiz2.html${query}`));
+    const menu = menuBarHeight(await pixels(page));
+    const places = exercisePlaces(menu);
+    await save(page, `web-tintquiz2${suffix}.png`, windowArea(792, 554, menu));
+    await click(page, [1000, 700]);
+    await press(page, 'Alt+e', '1');
+    await save(page, `web-tintquiz2${suffix}-box.png`);
+    await press(page, 'Enter', 'Alt+e', '2', 'Enter');
+    await click(page, places.sample);
+    await save(page, `web-tintquiz2${suffix}-level2.png`, windowArea(792, 554, menu));
+    await page.close();
+  }
 }
 
 await browser.close();

@@ -90,7 +90,7 @@ def check(what, seen, expected):
 
 
 def start(path, name):
-    program = subprocess.Popen([path])
+    program = subprocess.Popen([path, "--lang", "ca"])  # the names read here are Catalan
     app = wait_for(f"{name} on the accessibility bus", lambda: application(name))
     wait_for(f"the controls of {name}", lambda: list(descendants(app)))
     return program, app

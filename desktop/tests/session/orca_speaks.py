@@ -105,7 +105,7 @@ def start(path, title, first_focus, orca):
     """Starts a program and waits until its window has the keyboard: Orca
     names the window, then the control that has the focus."""
     since = orca.mark()
-    program = subprocess.Popen([path])
+    program = subprocess.Popen([path, "--lang", "ca"])  # the words heard here are Catalan
     orca.wait_to_say(re.escape(title) + " frame", since)
     orca.wait_to_say(first_focus, since)
     orca.wait_until_settled()

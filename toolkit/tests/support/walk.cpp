@@ -3,6 +3,8 @@
 
 #include "toolkit/tests/support/person.h"
 
+#include "toolkit/core/language.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -173,6 +175,11 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
     withOnePaintHelper();
     const QStringList args = QApplication::arguments();
     const auto option = [&args](const char *name) { return optionAfter(args, name); };
+    // The arithmetic is the same in every language: a walk may run in any.
+    if (!option("--lang").isEmpty() && !toolkit::useLanguage(app, option("--lang"))) {
+        print(QStringLiteral("no language %1 among %2").arg(option("--lang"), toolkit::languageList()));
+        return 1;
+    }
     int actions = option("--actions").isEmpty() ? kDefaultActions : option("--actions").toInt();
     std::vector<std::uint64_t> seeds = parseSeeds(option("--seeds"));
     if (args.contains(QStringLiteral("--new-seed"))) {

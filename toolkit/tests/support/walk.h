@@ -63,6 +63,7 @@ QString report(const QString &programName, const WalkedProgram &describer, const
 
 // The command line of a walk test:
 //   --seeds 1,2,3    fixed seeds
+//   --lang es        the program in another language than Catalan
 //   --new-seed       one seed never used before (printed, so it can be replayed)
 //   --replay         the seed in WALK_SEED (skipped, exit code 77, without it)
 //   --actions N      actions per seed (WALK_ACTIONS overrides it for a replay)

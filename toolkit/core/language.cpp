@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/core/language.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace toolkit {
+namespace {
+
+// Where the build puts the programs' compiled translations, and their names.
+const QString kTranslations = QStringLiteral(":/i18n");
+constexpr char kTranslationPrefix[] = "prismaria_";
+constexpr char kTranslationSuffix[] = ".qm";
+
+unsigned generation = 0;
+
+// The translators installed here carry this name, so that a later choice
+// can take them out again.
+constexpr char kTranslatorName[] = "toolkit language";
+
+QString translationFile(const QString &code)
+{
+    return kTranslations + QLatin1Char('/') + QLatin1String(kTranslationPrefix) + code +
+           QLatin1String(kTranslationSuffix);
+}
+
+// "es-ES", "en_GB" and "ca-ES-valencia" all name a language by their first part.
+QString languagePart(const QString &tag)
+{
+    return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+bool install(QCoreApplication &application, const QString &file, const QString &folder = {})
+{
+    auto *translator = new QTranslator(&application);
+    translator->setObjectName(QLatin1String(kTranslatorName));
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+void removeTranslators(QCoreApplication &application)
+{
+    for (QTranslator *old :
+         application.findChildren<QTranslator *>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+}
+
+} // namespace
+
+QStringList availableLanguages()
+{
+    QStringList codes{QLatin1String(kSourceLanguage)};
+    const QString pattern = QLatin1String(kTranslationPrefix) + QLatin1Char('*') + QLatin1String(kTranslationSuffix);
+    for (const QString &file : QDir(kTranslations).entryList({pattern}, QDir::Files, QDir::Name))
+        codes << file.mid(int(qstrlen(kTranslationPrefix))).chopped(int(qstrlen(kTranslationSuffix)));
+    return codes;
+}
+
+QString chooseLanguage(const QStringList &preferred, const QStringList &available)
+{
+    for (const QString &tag : preferred)
+        if (available.contains(languagePart(tag)))
+            return languagePart(tag);
+    return QLatin1String(kSourceLanguage);
+}
+
+QString languageName(const QString &code)
+{
+    //: The name of the language of this translation, in itself ("English").
+    const char *const ownName = QT_TRANSLATE_NOOP("language", "català");
+    if (code == QLatin1String(kSourceLanguage))
+        return QString::fromUtf8(ownName);
+    QTranslator translation;
+    if (!translation.load(translationFile(code)))
+        return code;
+    const QString name = translation.translate("language", ownName);
+    return name.isEmpty() ? code : name;
+}
+
+QString languageList()
+{
+    QStringList entries;
+    for (const QString &code : availableLanguages())
+        entries << code + QStringLiteral(" (") + languageName(code) + QLatin1Char(')');
+    return entries.join(QStringLiteral(", "));
+}
+
+bool useLanguage(QCoreApplication &application, const QString &code)
+{
+    if (!availableLanguages().contains(code))
+        return false;
+    removeTranslators(application);
+    ++generation;
+    // Qt's own texts come from Qt's translation into the language.
+    bool found =
+        install(application, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (code != QLatin1String(kSourceLanguage))
+        found = install(application, translationFile(code)) && found;
+    return found;
+}
+
+unsigned languageGeneration() { return generation; }
+
+LanguageChoice languageFromArguments(const QStringList &arguments, const QStringList &systemLanguages)
+{
+    const QStringList available = availableLanguages();
+    LanguageChoice choice{chooseLanguage(systemLanguages, available), {}, {}};
+    QCommandLineParser parser;
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("language", "L'idioma dels textos: %1.").arg(available.join(QStringLiteral(", "))),
+        QCoreApplication::translate("language", "idioma"));
+    parser.addOption(lang);
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        choice.error = parser.errorText();
+        return choice;
+    }
+    if (parser.isSet(help))
+        choice.help = parser.helpText();
+    if (!parser.isSet(lang))
+        return choice;
+    const QString asked = parser.value(lang).trimmed().toLower();
+    if (available.contains(asked))
+        choice.code = asked;
+    else
+        choice.error = QCoreApplication::translate("language", "Idioma desconegut: «%1». Els idiomes són: %2.")
+                           .arg(parser.value(lang), languageList());
+    return choice;
+}
+
+} // namespace toolkit

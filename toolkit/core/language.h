@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace toolkit {
+
+// The texts in the code are Catalan; every other language is a translation
+// built into the program (translations/).
+inline constexpr char kSourceLanguage[] = "ca";
+
+// Catalan first, then the code of each translation built in ("en", "es").
+QStringList availableLanguages();
+
+// The first of the preferred languages, as a system lists them ("es-ES",
+// "en_GB", "ca-ES-valencia"), that is available; Catalan when none is.
+QString chooseLanguage(const QStringList &preferred, const QStringList &available);
+
+// A language's name for itself ("español"), as its translation gives it.
+QString languageName(const QString &code);
+
+// The languages as a person types them: "ca (català), en (English), ...".
+QString languageList();
+
+// Shows the programs' texts and Qt's own (the standard buttons, the text
+// box's menu) in the language, in place of any chosen before. Returns
+// whether every translation it needs was found; a language that is not
+// available changes nothing.
+bool useLanguage(QCoreApplication &application, const QString &code);
+
+// How many times the language has changed: what keeps drawings of the
+// words in use (pictures with words in them) keys them with it.
+unsigned languageGeneration();
+
+// The language to start in, from the command line ("--lang es") or else the
+// system's preferred languages. An unknown language or a malformed command
+// line leaves the system's language, with what is wrong in `error`; asked
+// for, `help` is the command line's usage. Both are worded in the language
+// in use when this runs.
+struct LanguageChoice {
+    QString code;
+    QString error;
+    QString help;
+};
+LanguageChoice languageFromArguments(const QStringList &arguments, const QStringList &systemLanguages);
+
+} // namespace toolkit
