@@ -25,23 +25,23 @@ const kFrontPages = [
   { query: '?lang=fr', lang: 'ca', heading: 'Dos programes sobre el color', teachers: 'LLEGIU-ME.txt' },
 ];
 
-// Each program in a language: its title, a menu's or a button's name as a
-// screen reader reads it, and what follows a first step.
+// Each program in a language: its title, a scroll bar's or a button's name
+// as a screen reader reads it, and what follows a first step.
 const kPrograms = [
   { file: 'tintquiz2.html', query: '?lang=es', lang: 'es', title: 'Mezcla aditiva de colores',
-    control: ['mnuExercicis', 'Ejercicios'],
+    control: ['vermell', 'Rojo'],
     box: ['Combina los colores del cuadro grande para obtener los colores del cuadro de muestra. Haz clic en el '
           + 'cuadro de muestra cuando lo tengas', 'Aceptar'] },
   { file: 'tintquiz2.html', query: '?lang=en', lang: 'en', title: 'Additive colour mixing',
-    control: ['mnuExercicis', 'Exercises'],
+    control: ['vermell', 'Red'],
     box: ['Mix the colours of the large square to get the colours of the sample square. Click the sample square '
           + 'when you have it', 'OK'] },
   { file: 'tintquiz2.html', query: '', lang: 'ca', title: 'Mescla additiva de colors', spanish: true,
-    control: ['mnuExercicis', 'Exercicis'],
+    control: ['vermell', 'VERMELL'],
     box: ['Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.Clica el quadre de '
           + 'mostra quan ja ho tinguis', "D'acord"] },
   { file: 'tintquiz2.html', query: '?lang=xx', lang: 'ca', title: 'Mescla additiva de colors',
-    control: ['mnuExercicis', 'Exercicis'] },
+    control: ['vermell', 'VERMELL'] },
   { file: 'prismaria2.html', query: '?lang=en', lang: 'en', title: 'Prismaria 2',
     control: ['cmdBlanca', 'White Light'], eye: 'red light arrives (255, 0, 0)' },
   { file: 'prismaria2.html', query: '?lang=es', lang: 'es', title: 'Prismaria 2',
@@ -52,7 +52,11 @@ const kPrograms = [
 
 // What the program's elements say for a screen reader (toolkit/page/).
 const nameOf = (page, control) => page.$eval(`[data-name="${control}"]`, (element) => element.getAttribute('aria-label'));
-const spoken = (page) => page.$eval('[aria-live]', (element) => element.textContent.trim());
+async function spoken(page, expected) {
+  await page.waitForFunction((text) => document.querySelector('[aria-live]').textContent.trim() === text,
+                             { timeout: 5000 }, expected).catch(() => {});
+  return page.$eval('[aria-live]', (element) => element.textContent.trim());
+}
 
 export async function languageTests({ test, browser, url, shots }) {
   for (const row of kFrontPages) {
@@ -77,6 +81,8 @@ export async function languageTests({ test, browser, url, shots }) {
                                          ['?lang=en', 'English', 'en', row.lang === 'en' ? 'page' : null],
                                          ['?lang=es', 'español', 'es', row.lang === 'es' ? 'page' : null]]);
       assert.equal(shown.teachers, row.teachers);
+      if (row.query === `?lang=${row.lang}`)
+        await page.screenshot({ path: join(shots, `index-${row.lang}.png`), fullPage: true });
       assert.equal((await page.goto(url(shown.teachers))).status(), 200, 'the text for teachers is there');
       await page.close();
     });
@@ -102,8 +108,7 @@ export async function languageTests({ test, browser, url, shots }) {
       }
       if (row.eye) {
         await click(page, benchPlaces(menuBarHeight(await pixels(page))).lightRed);
-        await settle(page);
-        assert.equal(await spoken(page), row.eye);
+        assert.equal(await spoken(page, row.eye), row.eye);
       }
       if (row.query && row.lang !== 'ca')
         await page.screenshot({ path: join(shots, `${row.file.replace('.html', '')}-${row.lang}.png`) });
