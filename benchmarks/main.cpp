@@ -6,6 +6,7 @@
 #include "benchmarks/memory.h"
 #include "benchmarks/ratios.h"
 #include "benchmarks/registry.h"
+#include "toolkit/core/language.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -33,6 +34,9 @@ constexpr colourbench::UseLengths kUse{1000, 100000};
 constexpr colourbench::UseLengths kQuickUse{100, 1000};
 constexpr double kQuickMinTime = 0.1;                // seconds; a shorter run is a smoke run
 constexpr char kEnforceFlag[] = "--enforce_budgets"; // exit 1 when a ratio is over budget
+// --lang=es: the programs measured in another language than Catalan, every
+// text looked up in its translation.
+constexpr char kLanguageFlag[] = "--lang=";
 
 // Offscreen, or no platform chosen: the offscreen platform with the large
 // screen. Children of this run inherit the choice as it is.
@@ -110,15 +114,23 @@ int main(int argc, char **argv)
     if (const char *memoryCase = colourbench::memoryCaseArgument(argc, argv))
         return colourbench::runMemoryCase(memoryCase);
 
+    for (int at = 1; at < argc; ++at)
+        if (std::strncmp(argv[at], kLanguageFlag, std::strlen(kLanguageFlag)) == 0 &&
+            !toolkit::useLanguage(app, QString::fromUtf8(argv[at] + std::strlen(kLanguageFlag)))) {
+            std::fprintf(stderr, "No language %s among %s\n", argv[at], qPrintable(toolkit::languageList()));
+            return 1;
+        }
+
     const bool quick = isQuick(argc, argv);
     const bool enforce = hasFlag(argc, argv, kEnforceFlag);
     std::vector<char *> args = withDefaults(argc, argv);
     int count = int(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
-    // Our own flag is the only other one allowed.
+    // Our own flags are the only others allowed.
     std::vector<char *> unknown{args[0]};
     for (int at = 1; at < count; ++at)
-        if (std::strcmp(args[at], kEnforceFlag) != 0)
+        if (std::strcmp(args[at], kEnforceFlag) != 0 &&
+            std::strncmp(args[at], kLanguageFlag, std::strlen(kLanguageFlag)) != 0)
             unknown.push_back(args[at]);
     if (benchmark::ReportUnrecognizedArguments(int(unknown.size()), unknown.data()))
         return 1;

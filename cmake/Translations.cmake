@@ -23,7 +23,7 @@ set(PRISMARIA_TEXT_SOURCES bench exercises toolkit/core toolkit/widgets web/site
 
 function(prismaria_embed_translations target)
     qt_add_lrelease(${target} TS_FILES ${PRISMARIA_TS_FILES}
-        OPTIONS -silent
+        OPTIONS -silent -removeidentical
         QM_FILES_OUTPUT_VARIABLE qm_files)
     qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
         FILES ${qm_files})
