@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -27,37 +26,60 @@ QFont wordFont()
     return font;
 }
 
-QString escaped(const QString &word) { return word.toHtmlEscaped(); }
+// One <text> element of a picture's source, found by plain search: the
+// pictures write each word as <text ... font-size="N" ...>word</text>.
+struct TextElement {
+    qsizetype start = -1; // of "<text"
+    qsizetype wordStart = 0;
+    qsizetype wordEnd = 0; // where "</text>" begins
+    qsizetype sizeStart = 0;
+    qsizetype sizeEnd = 0; // the font size's digits
+};
 
-// One word of a picture in the language in use. A word wider than the one
-// drawn is drawn smaller, in the same room.
-QString translatedText(const QRegularExpressionMatch &text)
+TextElement nextText(QStringView source, qsizetype from)
 {
-    const QString word = text.captured(4);
-    const QString translated = QCoreApplication::translate(kPictureWords, word.toUtf8().constData());
-    if (translated == word)
-        return text.captured(0);
-    const QFontMetricsF metrics(wordFont());
-    const double ratio = metrics.horizontalAdvance(word) / metrics.horizontalAdvance(translated);
-    const double size = text.captured(2).toDouble() * std::min(ratio, 1.0);
-    return text.captured(1) + QString::number(size, 'g', 4) + text.captured(3) + escaped(translated) + text.captured(5);
+    static constexpr QStringView kOpen = u"<text";
+    static constexpr QStringView kClose = u"</text>";
+    static constexpr QStringView kSize = u"font-size=\"";
+    TextElement text;
+    text.start = source.indexOf(kOpen, from);
+    if (text.start < 0)
+        return text;
+    text.wordStart = source.indexOf(u'>', text.start) + 1;
+    text.wordEnd = source.indexOf(kClose, text.wordStart);
+    text.sizeStart = source.indexOf(kSize, text.start);
+    if (text.wordStart <= 0 || text.wordEnd < 0 || text.sizeStart < 0 || text.sizeStart > text.wordStart) {
+        text.start = -1; // not a picture's word as the pictures write them
+        return text;
+    }
+    text.sizeStart += kSize.size();
+    text.sizeEnd = source.indexOf(u'"', text.sizeStart);
+    return text;
 }
 
-// The picture's source, its words in the language in use.
+// The picture's source, its words in the language in use. A word wider
+// than the one drawn is drawn smaller, in the same room.
 QByteArray translatedSource(const QString &resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString source = QString::fromUtf8(file.readAll());
-    static const QRegularExpression text(
-        QStringLiteral(R"((<text\b[^>]*\bfont-size=")([0-9.]+)("[^>]*>)([^<]+)(</text>))"));
     QString translated;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch &found : text.globalMatch(source)) {
-        translated += QStringView(source).mid(done, found.capturedStart() - done);
-        translated += translatedText(found);
-        done = found.capturedEnd();
+    for (TextElement text = nextText(source, 0); text.start >= 0; text = nextText(source, text.wordEnd)) {
+        const QString word = source.mid(text.wordStart, text.wordEnd - text.wordStart);
+        const QString inLanguage = QCoreApplication::translate(kPictureWords, word.toUtf8().constData());
+        if (inLanguage == word)
+            continue;
+        const QFontMetricsF metrics(wordFont());
+        const double narrower = std::min(metrics.horizontalAdvance(word) / metrics.horizontalAdvance(inLanguage), 1.0);
+        const double size = QStringView(source).mid(text.sizeStart, text.sizeEnd - text.sizeStart).toDouble();
+        translated += QStringView(source).mid(done, text.sizeStart - done);
+        translated += QString::number(size * narrower, 'g', 4);
+        translated += QStringView(source).mid(text.sizeEnd, text.wordStart - text.sizeEnd);
+        translated += inLanguage.toHtmlEscaped();
+        done = text.wordEnd;
     }
     translated += QStringView(source).mid(done);
     return translated.toUtf8();
