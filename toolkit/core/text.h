@@ -13,7 +13,13 @@ inline QString Str(long long number)
 }
 
 // A text kept in a table or a constant, marked there with
-// QT_TRANSLATE_NOOP(context, text), in the language in use.
-inline QString translated(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+// QT_TRANSLATE_NOOP(context, text), in the language in use; without a
+// context, as it stands. No text is an empty one.
+inline QString translated(const char *context, const char *text)
+{
+    if (!text || !*text)
+        return {};
+    return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
+}
 
 } // namespace toolkit

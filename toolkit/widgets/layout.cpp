@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/widgets/layout.h"
 
+#include "toolkit/core/text.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"
@@ -9,7 +10,6 @@
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/shape.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -26,12 +26,7 @@ class Texts {
 public:
     explicit Texts(const char *context) : context_(context) {}
 
-    QString operator()(const char *utf8) const
-    {
-        if (!utf8 || !*utf8)
-            return {};
-        return context_ ? QCoreApplication::translate(context_, utf8) : QString::fromUtf8(utf8);
-    }
+    QString operator()(const char *utf8) const { return translated(context_, utf8); }
 
 private:
     const char *context_;

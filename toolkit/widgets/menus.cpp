@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/widgets/menus.h"
 
+#include "toolkit/core/text.h"
+
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -12,8 +13,7 @@ void buildMenus(QMenuBar *bar, std::span<const MenuRow> table, const char *conte
 {
     for (const MenuRow &row : table) {
         const QString name = QString::fromUtf8(row.name);
-        const QString caption =
-            context ? QCoreApplication::translate(context, row.caption) : QString::fromUtf8(row.caption);
+        const QString caption = translated(context, row.caption);
         if (row.opens) {
             bar->addMenu(caption)->setObjectName(name);
             continue;
