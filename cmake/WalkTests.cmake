@@ -2,8 +2,9 @@
 # Registers the random walk of a program as ctest tests: the fixed seeds in
 # groups (so that ctest --parallel spreads them over the cores), one seed
 # never used before on every run, the first seed again with the program in
-# Spanish (its arithmetic must not depend on the language), a replay of the seed in WALK_SEED (skipped
-# without it), and a long soak that CI leaves out (label soak).
+# Spanish (its arithmetic must not depend on the language), a replay of the
+# seed in WALK_SEED (skipped without it), and a long soak that CI leaves out
+# (label soak).
 #
 #   add_walk_tests(<program> <walk executable> <seeds> [<seeds>...])
 #
