@@ -193,6 +193,13 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
     {.name = "mnusobre", .caption = QT_TRANSLATE_NOOP("bench::Form1", "Sobre aquest programa"), .menu = "mnuInfo"},
     {.name = "mnuComFunciona", .caption = QT_TRANSLATE_NOOP("bench::Form1", "Com funciona"), .menu = "mnuInfo"},
 });
+
+// Above the eye, on its right; below the paper and below the pot, centred.
+constexpr std::array kWords = std::to_array<toolkit::WordsRow>({
+    {.described = "Picture1", .place = {9000, 2450, 4000, 255}, .alignment = Qt::AlignRight},
+    {.described = "shpPaper", .place = {5000, 6100, 3400, 255}, .alignment = Qt::AlignHCenter},
+    {.described = "shpMescla", .place = {5000, 2250, 5128, 255}, .alignment = Qt::AlignHCenter},
+});
 // clang-format on
 
 } // namespace
@@ -200,6 +207,7 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
 std::span<const toolkit::ControlRow> benchControls() { return kControls; }
 std::span<const toolkit::TabStop> benchTabOrder() { return kTabOrder; }
 std::span<const toolkit::MenuRow> benchMenus() { return kMenus; }
+std::span<const toolkit::WordsRow> benchWords() { return kWords; }
 std::span<const char *const> benchPictureWords() { return kPictureWords; }
 
 } // namespace bench

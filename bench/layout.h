@@ -4,6 +4,7 @@
 #include "toolkit/core/units.h"
 #include "toolkit/widgets/layout.h"
 #include "toolkit/widgets/menus.h"
+#include "toolkit/widgets/words.h"
 
 #include <span>
 
@@ -18,6 +19,8 @@ inline constexpr int kDesignedHeight = 618;
 std::span<const toolkit::ControlRow> benchControls();
 std::span<const toolkit::TabStop> benchTabOrder();
 std::span<const toolkit::MenuRow> benchMenus();
+// Where the eye's, the paper's and the pot's colours stand in words, when shown.
+std::span<const toolkit::WordsRow> benchWords();
 // The words written in the bench's pictures, in Catalan.
 std::span<const char *const> benchPictureWords();
 

@@ -8,9 +8,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(bench::kProgramTitle));
-    if (const auto stop = toolkit::startInChosenLanguage(app))
-        return *stop;
+    const toolkit::Start start = toolkit::startFromCommandLine(app);
+    if (start.exitCode)
+        return *start.exitCode;
     bench::Form1 window;
+    toolkit::startView(window, window.zoom(), start.zoom, start.words);
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.
     window.showFullScreen();

@@ -4,10 +4,14 @@
 #include "bench/describe.h"
 #include "bench/layout.h"
 #include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/focusring.h"
 #include "toolkit/widgets/menus.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/shape.h"
 #include "toolkit/widgets/surface.h"
+#include "toolkit/widgets/viewmenu.h"
+#include "toolkit/widgets/words.h"
+#include "toolkit/widgets/zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -40,17 +44,21 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(benchIcon());
 
-    auto *client = new toolkit::DrawingClient(kBenchUnits, this);
-    setCentralWidget(client);
-    drawing = &client->surface();
+    client_ = new toolkit::DrawingClient(kBenchUnits, this);
+    zoom_ = new toolkit::WindowZoom(*this, client_, QSize(kDesignedWidth, kDesignedHeight),
+                                    toolkit::WindowZoom::Sizing::Fixed);
+    drawing = &client_->surface();
     drawing->setBackColor(toolkit::kBlack);
     toolkit::buildMenus(menuBar(), benchMenus(), staticMetaObject.className());
-    controls_ = toolkit::buildControls(benchControls(), client, kBenchUnits, staticMetaObject.className());
+    controls_ = toolkit::buildControls(benchControls(), client_, kBenchUnits, staticMetaObject.className());
     toolkit::setTabOrder(controls_, benchTabOrder());
     announcer = new toolkit::Announcer(this);
+    new toolkit::FocusRing(client_, toolkit::kWhite, toolkit::kBlack);
     describeWhatIsShown();
+    QAction *showWords = toolkit::addViewMenu(menuBar(), *zoom_);
+    connect(showWords, &QAction::toggled, this, [this](bool shown) { words_->setShown(shown); });
     QAccessible::installActivationObserver(this);
-    resize(designedSize());
+    resize(zoom_->fittingSize());
 
     Form_Load();
     // A screen reader listening already hears of changes from the start values on.
@@ -65,22 +73,9 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
 
 Form1::~Form1() { QAccessible::removeActivationObserver(this); }
 
-QSize Form1::designedSize() const { return QSize(kDesignedWidth, kDesignedHeight + menuBar()->sizeHint().height()); }
+QSize Form1::designedSize() const { return zoom_->designedSize(); }
 
-// Maximised or full screen (as in the browser), the window fills the
-// screen; restored, it has its designed size, which the user cannot change.
-void Form1::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (isMaximized() || isFullScreen()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!isMinimized()) {
-        setFixedSize(designedSize());
-    }
-}
+QWidget *Form1::client() const { return client_; }
 
 QAction *Form1::menuItem(const char *name) const { return menuBar()->findChild<QAction *>(QString::fromUtf8(name)); }
 
@@ -98,6 +93,7 @@ void Form1::describeWhatIsShown()
              {Pot, control<toolkit::Shape>("shpMescla"), potDescription, {}}}};
     for (const Told &show : told)
         toolkit::describeBy(show.control, [this, describe = show.describe] { return describe(estat); });
+    words_ = new toolkit::ColourWords(client_, controls_, benchWords(), kBenchUnits, toolkit::kWhite, toolkit::kBlack);
 }
 
 void Form1::accessibilityActiveChanged(bool active)
@@ -134,6 +130,7 @@ std::function<void()> Form1::afterNotice(std::function<void()> then)
 // What was asked is said first, then whatever else changed with it.
 void Form1::explica(unsigned asked)
 {
+    words_->refresh();
     if (!toolkit::screenReaderListens())
         return;
     QStringList said, alsoChanged;

@@ -19,7 +19,10 @@ class QAction;
 namespace toolkit {
 class Announcer;
 class Button;
+class ColourWords;
+class DrawingClient;
 class KeptSurface;
+class WindowZoom;
 } // namespace toolkit
 
 namespace bench {
@@ -41,9 +44,10 @@ public:
 
     // The restored size: the designed client area and the menu bar.
     QSize designedSize() const;
-
-protected:
-    void changeEvent(QEvent *event) override;
+    // The client area, where the controls stand, in its scroll area.
+    QWidget *client() const;
+    toolkit::WindowZoom &zoom() const { return *zoom_; }
+    const toolkit::ColourWords &words() const { return *words_; }
 
 private:
     // A control of the table, by its name (and index in its array).
@@ -122,6 +126,9 @@ private:
 
     BenchState estat{}; // zero-filled; Form_Load gives the start values
     toolkit::KeptSurface *drawing = nullptr;
+    toolkit::DrawingClient *client_ = nullptr;
+    toolkit::WindowZoom *zoom_ = nullptr;
+    toolkit::ColourWords *words_ = nullptr; // what the eye, the paper and the pot show, on screen
     toolkit::Announcer *announcer = nullptr;
     struct Told {
         Shown shown;

@@ -60,6 +60,7 @@ void Form1::comencanivell(const Level &level)
         outer->hide();
         inner->hide();
     }
+    wordsChanged();
     avisa(toolkit::translated(staticMetaObject.className(), level.message), [this, &level] {
         estat.intents = 0;
         if (level.memory)
@@ -126,6 +127,10 @@ void Form1::mnuNivell4_Click()
     comencanivell(kLevel);
 }
 
-void Form1::Timer1_Timer() { control<toolkit::PictureBox>("mostra")->hide(); }
+void Form1::Timer1_Timer()
+{
+    control<toolkit::PictureBox>("mostra")->hide();
+    wordsChanged();
+}
 
 } // namespace exercises

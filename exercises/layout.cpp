@@ -70,6 +70,13 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
     {.name = "mnuMig", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Mitjana"), .menu = "mnuDificultat", .checkable = true},
     {.name = "mnuDificil", .caption = QT_TRANSLATE_NOOP("exercises::Form1", "Difícil"), .menu = "mnuDificultat", .checkable = true},
 });
+
+// In the free column on the right: the mixture's words level with the top
+// of the large frame, the sample's level with the sample.
+constexpr std::array kWords = std::to_array<toolkit::WordsRow>({
+    {.described = "Finestra", .place = {7800, 480, 3900, 255}},
+    {.described = "mostra", .place = {7800, 2880, 3900, 255}},
+});
 // clang-format on
 
 } // namespace
@@ -77,5 +84,6 @@ constexpr std::array kMenus = std::to_array<toolkit::MenuRow>({
 std::span<const toolkit::ControlRow> exerciseControls() { return kControls; }
 std::span<const toolkit::TabStop> exerciseTabOrder() { return kTabOrder; }
 std::span<const toolkit::MenuRow> exerciseMenus() { return kMenus; }
+std::span<const toolkit::WordsRow> exerciseWords() { return kWords; }
 
 } // namespace exercises

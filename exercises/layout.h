@@ -3,6 +3,7 @@
 
 #include "toolkit/widgets/layout.h"
 #include "toolkit/widgets/menus.h"
+#include "toolkit/widgets/words.h"
 
 #include <span>
 
@@ -16,5 +17,7 @@ inline constexpr int kClientHeight = 554;
 std::span<const toolkit::ControlRow> exerciseControls();
 std::span<const toolkit::TabStop> exerciseTabOrder();
 std::span<const toolkit::MenuRow> exerciseMenus();
+// Where the sample's and the mixture's colours stand in words, when shown.
+std::span<const toolkit::WordsRow> exerciseWords();
 
 } // namespace exercises

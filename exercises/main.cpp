@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(exercises::kProgramTitle));
-    if (const auto stop = toolkit::startInChosenLanguage(app))
-        return *stop;
+    const toolkit::Start start = toolkit::startFromCommandLine(app);
+    if (start.exitCode)
+        return *start.exitCode;
 #ifdef Q_OS_WASM
     // In the browser Qt draws the message boxes' title bars itself, with the
     // program's icon, or Qt's logo when it has none: this one is the site's
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/prismaria/icon.png")));
 #endif
     exercises::Form1 window;
+    toolkit::startView(window, window.zoom(), start.zoom, start.words);
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.
     window.showFullScreen();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/window.h"
 
+#include "exercises/describe.h"
 #include "exercises/layout.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/core/text.h"
 #include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/focusring.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/menus.h"
 #include "toolkit/widgets/messagebox.h"
@@ -12,6 +14,9 @@
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/timer.h"
+#include "toolkit/widgets/viewmenu.h"
+#include "toolkit/widgets/words.h"
+#include "toolkit/widgets/zoom.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,19 +29,24 @@ Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     : QMainWindow(parent), random_(std::move(random))
 {
     setWindowTitle(toolkit::translated(staticMetaObject.className(), kWindowTitle));
-    auto *client = new QWidget(this);
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    QPalette white = client_->palette();
     white.setColor(QPalette::Window, toolkit::toQColor(toolkit::kWhite));
-    client->setPalette(white);
-    setCentralWidget(client);
+    client_->setPalette(white);
+    zoom_ = new toolkit::WindowZoom(*this, client_, QSize(kClientWidth, kClientHeight),
+                                    toolkit::WindowZoom::Sizing::Resizable);
     toolkit::buildMenus(menuBar(), exerciseMenus(), staticMetaObject.className());
-    controls_ = toolkit::buildControls(exerciseControls(), client, toolkit::kTwips, staticMetaObject.className());
+    controls_ = toolkit::buildControls(exerciseControls(), client_, toolkit::kTwips, staticMetaObject.className());
     toolkit::setTabOrder(controls_, exerciseTabOrder());
     Timer1 = new toolkit::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     announcer = new toolkit::Announcer(this);
-    resize(designedSize());
+    new toolkit::FocusRing(client_, toolkit::kBlack, toolkit::kWhite);
+    describeWhatIsShown();
+    QAction *showWords = toolkit::addViewMenu(menuBar(), *zoom_);
+    connect(showWords, &QAction::toggled, this, [this](bool shown) { words_->setShown(shown); });
+    resize(zoom_->fittingSize());
 
     Form_Load();
     // After start-up, so that no handler runs for the start values.
@@ -68,6 +78,24 @@ void Form1::Form_Load()
     }
 }
 
+// A screen reader is never told the target's colour, which would give the
+// answer away, unless the teacher has the colours shown in words: then it
+// hears the words that the screen shows.
+void Form1::describeWhatIsShown()
+{
+    toolkit::describeBy(control<toolkit::PictureBox>("mostra"),
+                        [this] { return words_->shown() ? sampleDescription(estat) : QString(); });
+    toolkit::describeBy(control<toolkit::Frame>("Finestra"), [this] {
+        return mixtureDescription({bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value()});
+    });
+    words_ = new toolkit::ColourWords(client_, controls_, exerciseWords(), toolkit::kTwips, toolkit::kBlack,
+                                      toolkit::kWhite);
+}
+
+// The words on screen follow at once; a screen reader reads the
+// descriptions as it asks for them.
+void Form1::wordsChanged() { words_->refresh(); }
+
 void Form1::wireBars()
 {
     using toolkit::ScrollBar;
@@ -80,6 +108,7 @@ void Form1::barreja()
 {
     control<toolkit::Frame>("Finestra")
         ->setBackColor(toolkit::RGB(bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value()));
+    wordsChanged();
 }
 
 void Form1::vermell_Change() { barreja(); }

@@ -14,8 +14,10 @@ class QAction;
 
 namespace toolkit {
 class Announcer;
+class ColourWords;
 class ScrollBar;
 class Timer;
+class WindowZoom;
 } // namespace toolkit
 
 namespace exercises {
@@ -36,6 +38,10 @@ public:
     const toolkit::Controls &controls() const { return controls_; }
     // The size at start: the designed client area and the menu bar.
     QSize designedSize() const;
+    // The client area, where the controls stand, in its scroll area.
+    QWidget *client() const { return client_; }
+    toolkit::WindowZoom &zoom() const { return *zoom_; }
+    const toolkit::ColourWords &words() const { return *words_; }
 
 private:
     struct Level;
@@ -59,6 +65,9 @@ private:
     void avisa(const QString &text, std::function<void()> then = {});
 
     void Form_Load();
+    // The sample and the mixture in words, for a screen reader and on screen.
+    void describeWhatIsShown();
+    void wordsChanged();
     void barreja(); // the frame shows the mixture of the three bars
     void vermell_Change();
     void Verd_Change();
@@ -90,6 +99,9 @@ private:
     std::unique_ptr<toolkit::RandomSource> random_;
     toolkit::Timer *Timer1 = nullptr;
     toolkit::Announcer *announcer = nullptr; // says the score to a screen reader
+    QWidget *client_ = nullptr;
+    toolkit::WindowZoom *zoom_ = nullptr;
+    toolkit::ColourWords *words_ = nullptr;
     toolkit::Controls controls_;
 };
 

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/packages.sh"
 build="$root/build"
 sanitized="$root/build-sanitize"
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
+packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
           libbenchmark-dev valgrind desktop-file-utils appstream
           xvfb x11-utils openbox xdotool dbus at-spi2-core python3-pyatspi orca)
 jobs=$(nproc)

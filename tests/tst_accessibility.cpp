@@ -91,7 +91,7 @@ const Face kBenchFaces[] = {
 // target's colour.
 const Face kExerciseFaces[] = {
     {"txtpunts", EditableText, "puntuació", "", false, true},
-    {"Finestra", Grouping, "quadre gran: la mescla de colors", "", true, true},
+    {"Finestra", Grouping, "quadre gran: la mescla de colors", "mescla negra (0, 0, 0)", true, true},
     {"mostra", Graphic, "quadre de mostra", "", true, true},
     {"marc1", Graphic, "marc exterior de la mostra", "", false, true},
     {"marc2", Graphic, "marc interior de la mostra", "", false, true},
@@ -248,7 +248,8 @@ private slots:
     }
 
     // Two windows with different targets read the same to a screen reader,
-    // while a sighted pupil sees the two colours.
+    // while a sighted pupil sees the two colours (unless the colours are
+    // shown in words: see tst_view).
     void targetIsNeverExposed()
     {
         QStringList texts[2];

@@ -42,14 +42,14 @@ private slots:
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         QCOMPARE(bench.devicePixelRatioF(), kRatio);
-        const QImage screen = bench.centralWidget()->grab().toImage();
+        const QImage screen = bench.client()->grab().toImage();
         QCOMPARE(screen.size(), QSize(867, 618) * kRatio);
         QCOMPARE(bench.surface().image().devicePixelRatio(), kRatio);
 
         exercises::Form1 quiz;
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
-        QCOMPARE(quiz.centralWidget()->grab().toImage().size(), QSize(792, 554) * kRatio);
+        QCOMPARE(quiz.client()->grab().toImage().size(), QSize(792, 554) * kRatio);
     }
 
     // The 3-pixel ray is 6 device pixels of solid colour, with no blur.

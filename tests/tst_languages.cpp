@@ -10,6 +10,7 @@
 #include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/core/language.h"
+#include "toolkit/core/startoptions.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/button.h"
@@ -210,8 +211,8 @@ private slots:
         QFETCH(QStringList, system);
         QFETCH(QString, code);
         QFETCH(QString, error);
-        const toolkit::LanguageChoice choice = toolkit::languageFromArguments(arguments, system);
-        QCOMPARE(choice.code, code);
+        const toolkit::StartOptions choice = toolkit::startOptions(arguments, system);
+        QCOMPARE(choice.language, code);
         if (error == QLatin1String(kQtsOwn))
             QVERIFY(!choice.error.isEmpty());
         else
@@ -279,8 +280,8 @@ private slots:
         QFETCH(QString, eye);
         QFETCH(QString, score);
         const QStringList arguments{QStringLiteral("prismaria2")};
-        QVERIFY(toolkit::useLanguage(*QCoreApplication::instance(),
-                                     toolkit::languageFromArguments(arguments, {system}).code));
+        QVERIFY(
+            toolkit::useLanguage(*QCoreApplication::instance(), toolkit::startOptions(arguments, {system}).language));
         toolkit::standInForScreenReader(true);
         const auto cleanup = qScopeGuard([] { toolkit::standInForScreenReader(false); });
 

@@ -275,6 +275,27 @@ Made by the Prismaria team.</translation>
     </message>
 </context>
 <context>
+    <name>command line</name>
+    <message>
+        <source>La mida de la finestra, en percentatge: %1.</source>
+        <extracomment>%1 lists the sizes: &quot;100, 125, 150, 200, 250, 300&quot;.</extracomment>
+        <translation>The window&apos;s size, in percent: %1.</translation>
+    </message>
+    <message>
+        <source>percentatge</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>Mostra els colors amb paraules.</source>
+        <translation>Shows the colours in words.</translation>
+    </message>
+    <message>
+        <source>Mida desconeguda: «%1». Les mides són: %2.</source>
+        <extracomment>%1 is the size asked for, %2 lists the sizes: &quot;100, 125, 150, 200, 250, 300&quot;.</extracomment>
+        <translation>Unknown size: “%1”. The sizes are: %2.</translation>
+    </message>
+</context>
+<context>
     <name>exercises::Form1</name>
     <message>
         <source>només et queda un altre intent</source>
@@ -395,6 +416,19 @@ Made by the Prismaria team.</translation>
     <message>
         <source>Mescla additiva de colors</source>
         <translation>Additive colour mixing</translation>
+    </message>
+</context>
+<context>
+    <name>exercises::describe</name>
+    <message>
+        <source>mostra %1 %2</source>
+        <extracomment>%1 is a feminine colour word, %2 the sample&apos;s components: &quot;(170, 85, 255)&quot;.</extracomment>
+        <translation>%1 sample %2</translation>
+    </message>
+    <message>
+        <source>mescla %1 %2</source>
+        <extracomment>%1 is a feminine colour word, %2 the mixture&apos;s components: &quot;(0, 0, 0)&quot;.</extracomment>
+        <translation>%1 mixture %2</translation>
     </message>
 </context>
 <context>
@@ -826,6 +860,29 @@ Made by the Prismaria team.</translation>
         <source>vermell</source>
         <extracomment>On the red paint&apos;s tin.</extracomment>
         <translation>red</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ViewMenu</name>
+    <message>
+        <source>&amp;Visualitza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Amplia</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Redueix</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Mida original</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>Colors amb &amp;paraules</source>
+        <translation>Colours in &amp;words</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,27 @@ Hecho por el equipo de Prismaria.</translation>
     </message>
 </context>
 <context>
+    <name>command line</name>
+    <message>
+        <source>La mida de la finestra, en percentatge: %1.</source>
+        <extracomment>%1 lists the sizes: &quot;100, 125, 150, 200, 250, 300&quot;.</extracomment>
+        <translation>El tamaño de la ventana, en porcentaje: %1.</translation>
+    </message>
+    <message>
+        <source>percentatge</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Mostra els colors amb paraules.</source>
+        <translation>Muestra los colores con palabras.</translation>
+    </message>
+    <message>
+        <source>Mida desconeguda: «%1». Les mides són: %2.</source>
+        <extracomment>%1 is the size asked for, %2 lists the sizes: &quot;100, 125, 150, 200, 250, 300&quot;.</extracomment>
+        <translation>Tamaño desconocido: «%1». Los tamaños son: %2.</translation>
+    </message>
+</context>
+<context>
     <name>exercises::Form1</name>
     <message>
         <source>només et queda un altre intent</source>
@@ -395,6 +416,19 @@ Hecho por el equipo de Prismaria.</translation>
     <message>
         <source>Mescla additiva de colors</source>
         <translation>Mezcla aditiva de colores</translation>
+    </message>
+</context>
+<context>
+    <name>exercises::describe</name>
+    <message>
+        <source>mostra %1 %2</source>
+        <extracomment>%1 is a feminine colour word, %2 the sample&apos;s components: &quot;(170, 85, 255)&quot;.</extracomment>
+        <translation>muestra %1 %2</translation>
+    </message>
+    <message>
+        <source>mescla %1 %2</source>
+        <extracomment>%1 is a feminine colour word, %2 the mixture&apos;s components: &quot;(0, 0, 0)&quot;.</extracomment>
+        <translation>mezcla %1 %2</translation>
     </message>
 </context>
 <context>
@@ -826,6 +860,29 @@ Hecho por el equipo de Prismaria.</translation>
         <source>vermell</source>
         <extracomment>On the red paint&apos;s tin.</extracomment>
         <translation>rojo</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ViewMenu</name>
+    <message>
+        <source>&amp;Visualitza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Amplia</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>&amp;Redueix</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Mida original</source>
+        <translation>&amp;Tamaño original</translation>
+    </message>
+    <message>
+        <source>Colors amb &amp;paraules</source>
+        <translation>Colores con &amp;palabras</translation>
     </message>
 </context>
 </TS>

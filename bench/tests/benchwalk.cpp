@@ -290,7 +290,7 @@ std::optional<QPoint> BenchWalk::clickPoint(int control) const
         // Shapes and the label take no clicks: one on them reaches the
         // window's own surface, if nothing else lies over their centre.
         const QPoint centre = widget->mapTo(window_.get(), widget->rect().center());
-        if (window_->childAt(centre) == window_->centralWidget())
+        if (window_->childAt(centre) == window_->client())
             return centre;
         return std::nullopt;
     }

@@ -75,7 +75,7 @@ const std::vector<Scene> &scenes()
 // The ray as kept and as painted on screen: the same colour at every probe.
 void checkShown(Bench &b, const Scene &scene, const char *after)
 {
-    const QImage screen = b.window.centralWidget()->grab().toImage();
+    const QImage screen = b.window.client()->grab().toImage();
     for (const Probe &p : scene.probes) {
         const QPoint at((bench::kBenchUnits.xPixels(p.x1) + bench::kBenchUnits.xPixels(p.x2)) / 2,
                         (bench::kBenchUnits.yPixels(p.y1) + bench::kBenchUnits.yPixels(p.y2)) / 2);

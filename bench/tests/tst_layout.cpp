@@ -2,6 +2,7 @@
 #include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/focusring.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/picturebox.h"
@@ -122,7 +123,7 @@ private slots:
         window = new bench::Form1;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        client = window->centralWidget();
+        client = window->client();
     }
     void cleanup() { delete window; }
 
@@ -140,8 +141,10 @@ private slots:
             QCOMPARE(widget->isVisible(), control.visible);
             QCOMPARE(colourOf(widget), control.colour);
         }
-        // No control beyond those of the table; the drawing lies beneath them all.
+        // No control beyond those of the table; the drawing lies beneath them
+        // all, the focus ring above them.
         topmostFirst << &window->surface();
+        topmostFirst.prepend(client->findChild<toolkit::FocusRing *>());
         QCOMPARE(client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), topmostFirst.size());
 
         // Stacking: the client's children from the bottom up are the drawing,
@@ -214,7 +217,7 @@ private slots:
     void menusAndAccessKeys()
     {
         const QList<QAction *> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 3); // and the view menu, in tst_view
         QCOMPARE(bar[0]->text(), QStringLiteral("&Sortir"));
         QVERIFY(!bar[0]->menu()); // a command on the bar itself
         QCOMPARE(bar[1]->text(), QStringLiteral("&Informació"));

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(ui(b.window).shpMescla->Height(), portions100);
         QCOMPARE(ui(b.window).shpMescla->Top(), 2100.0f - portions100);
         // On screen the column shows the mixture.
-        const QImage screen = b.window.centralWidget()->grab().toImage();
+        const QImage screen = b.window.client()->grab().toImage();
         QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(7500, 2100 - 50)), mixture);
     }
 

@@ -148,7 +148,7 @@ private slots:
         Bench bench;
         bench.white();
         bench.filter(Filter::Magenta);
-        const QImage screen = bench.window.centralWidget()->grab().toImage();
+        const QImage screen = bench.window.client()->grab().toImage();
         const QPoint onBar = bench::kBenchUnits.toPixels(3067, 3000);
         QCOMPARE(screen.pixelColor(onBar), QColor(255, 0, 255));
         QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(3000, 3000)), kRed); // its border

@@ -59,7 +59,7 @@ private slots:
     void everyControlAsBuilt()
     {
         Quiz quiz;
-        QWidget *client = quiz.window.centralWidget();
+        QWidget *client = quiz.window.client();
         for (const Expected &control : kExpected) {
             auto *widget = client->findChild<QWidget *>(QString::fromUtf8(control.name));
             QVERIFY2(widget, control.name);
@@ -81,7 +81,7 @@ private slots:
     void nestedPlacesInTheWindow()
     {
         Quiz quiz;
-        QWidget *client = quiz.window.centralWidget();
+        QWidget *client = quiz.window.client();
         const auto inWindow = [client](QWidget *w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
         QCOMPARE(inWindow(ui(quiz.window).marc1), QRect(108, 112, 257, 241)); // x 1620, y 1680 twips
         QCOMPARE(inWindow(ui(quiz.window).marc2), QRect(149, 145, 169, 169)); // x 2235, y 2175
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(ui(quiz.window).Label1->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
         QCOMPARE(ui(quiz.window).Label2->size(), metrics.size(Qt::TextSingleLine, QStringLiteral("VERD")));
         QCOMPARE(ui(quiz.window).Label3->size(), QSize(41, 17));
-        const QObjectList order = quiz.window.centralWidget()->children();
+        const QObjectList order = quiz.window.client()->children();
         for (QWidget *label : {ui(quiz.window).Label1, ui(quiz.window).Label2, ui(quiz.window).Label3})
             for (QWidget *other :
                  {static_cast<QWidget *>(ui(quiz.window).Blau), static_cast<QWidget *>(ui(quiz.window).Finestra)})
@@ -121,15 +121,15 @@ private slots:
     {
         Quiz quiz;
         QCOMPARE(quiz.window.windowTitle(), QStringLiteral("Mescla additiva de colors"));
-        QCOMPARE(quiz.window.centralWidget()->size(), QSize(792, 554));
+        QCOMPARE(quiz.window.client()->size(), QSize(792, 554));
         QVERIFY(!quiz.window.isMaximized() && !quiz.window.isMinimized());
-        QCOMPARE(quiz.window.centralWidget()->grab().toImage().pixelColor(700, 500), QColor(255, 255, 255));
+        QCOMPARE(quiz.window.client()->grab().toImage().pixelColor(700, 500), QColor(255, 255, 255));
         QVERIFY(quiz.window.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(quiz.window.windowFlags() & Qt::WindowMinimizeButtonHint);
         // Resizing moves and scales nothing; the added area is white.
         quiz.window.resize(1000, 800);
         QCOMPARE(ui(quiz.window).Finestra->geometry(), QRect(64, 32, 361, 385));
-        QTRY_COMPARE(quiz.window.centralWidget()->grab().toImage().pixelColor(950, 700), QColor(255, 255, 255));
+        QTRY_COMPARE(quiz.window.client()->grab().toImage().pixelColor(950, 700), QColor(255, 255, 255));
     }
 
     void atStart()
@@ -160,7 +160,7 @@ private slots:
     {
         Quiz quiz;
         const QList<QAction *> bar = quiz.window.menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 3); // and the view menu, in tst_view
         QCOMPARE(bar[0]->text(), QStringLiteral("&Exercicis"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Dificultat"));
         QStringList levels, settings, checked;

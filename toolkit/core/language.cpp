@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/core/language.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -109,33 +108,5 @@ bool useLanguage(QCoreApplication &application, const QString &code)
 }
 
 unsigned languageGeneration() { return generation; }
-
-LanguageChoice languageFromArguments(const QStringList &arguments, const QStringList &systemLanguages)
-{
-    const QStringList available = availableLanguages();
-    LanguageChoice choice{chooseLanguage(systemLanguages, available), {}, {}};
-    QCommandLineParser parser;
-    const QCommandLineOption lang(
-        QStringLiteral("lang"),
-        QCoreApplication::translate("language", "L'idioma dels textos: %1.").arg(available.join(QStringLiteral(", "))),
-        QCoreApplication::translate("language", "idioma"));
-    parser.addOption(lang);
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        choice.error = parser.errorText();
-        return choice;
-    }
-    if (parser.isSet(help))
-        choice.help = parser.helpText();
-    if (!parser.isSet(lang))
-        return choice;
-    const QString asked = parser.value(lang).trimmed().toLower();
-    if (available.contains(asked))
-        choice.code = asked;
-    else
-        choice.error = QCoreApplication::translate("language", "Idioma desconegut: «%1». Els idiomes són: %2.")
-                           .arg(parser.value(lang), languageList());
-    return choice;
-}
 
 } // namespace toolkit

@@ -35,16 +35,4 @@ bool useLanguage(QCoreApplication &application, const QString &code);
 // words in use (pictures with words in them) keys them with it.
 unsigned languageGeneration();
 
-// The language to start in, from the command line ("--lang es") or else the
-// system's preferred languages. An unknown language or a malformed command
-// line leaves the system's language, with what is wrong in `error`; asked
-// for, `help` is the command line's usage. Both are worded in the language
-// in use when this runs.
-struct LanguageChoice {
-    QString code;
-    QString error;
-    QString help;
-};
-LanguageChoice languageFromArguments(const QStringList &arguments, const QStringList &systemLanguages);
-
 } // namespace toolkit

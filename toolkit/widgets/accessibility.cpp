@@ -113,6 +113,14 @@ void standInForScreenReader(bool standing) { standIn = standing; }
 
 void describeBy(QWidget *control, std::function<QString()> describe) { new Describer(control, std::move(describe)); }
 
+QString describedText(const QWidget *control)
+{
+    if (const Describer *describer = describerOf(control))
+        return describer->describe();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
 void descriptionChanged(QWidget *control)
 {
     QAccessibleEvent changed(control, QAccessible::DescriptionChanged);

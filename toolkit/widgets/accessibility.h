@@ -35,6 +35,9 @@ void setAccessibilityBridge(AccessibilityBridge *bridge);
 // Describes a control from what it shows at the moment a screen reader asks,
 // so that the description costs nothing until then and is never stale.
 void describeBy(QWidget *control, std::function<QString()> describe);
+// What a screen reader hears as the control's description: what it is
+// described by now, or else the description it was given.
+QString describedText(const QWidget *control);
 // Tells a listening screen reader that the control's description changed.
 void descriptionChanged(QWidget *control);
 

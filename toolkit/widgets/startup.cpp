@@ -2,9 +2,14 @@
 #include "toolkit/widgets/startup.h"
 
 #include "toolkit/core/language.h"
+#include "toolkit/core/startoptions.h"
+#include "toolkit/widgets/zoom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -29,22 +34,28 @@ void tell(const QString &text, std::FILE *stream, QMessageBox::Icon icon)
 
 } // namespace
 
-std::optional<int> startInChosenLanguage(QApplication &application)
+Start startFromCommandLine(QApplication &application)
 {
     const QStringList arguments = QApplication::arguments();
     const QStringList system = QLocale::system().uiLanguages();
-    useLanguage(application, languageFromArguments(arguments, system).code);
-    // Asked again in the language now in use, so that the person reads it.
-    const LanguageChoice choice = languageFromArguments(arguments, system);
-    if (!choice.error.isEmpty()) {
-        tell(choice.error, stderr, QMessageBox::Warning);
-        return kUsageError;
+    useLanguage(application, startOptions(arguments, system).language);
+    // Read again in the language now in use, so that the person reads it.
+    const StartOptions options = startOptions(arguments, system);
+    if (!options.error.isEmpty()) {
+        tell(options.error, stderr, QMessageBox::Warning);
+        return {kUsageError};
     }
-    if (!choice.help.isEmpty()) {
-        tell(choice.help, stdout, QMessageBox::Information);
-        return 0;
+    if (!options.help.isEmpty()) {
+        tell(options.help, stdout, QMessageBox::Information);
+        return {0};
     }
-    return std::nullopt;
+    return {std::nullopt, options.zoom, options.words};
+}
+
+void startView(QMainWindow &window, WindowZoom &zoom, int percent, bool words)
+{
+    zoom.setPercent(percent);
+    window.menuBar()->findChild<QAction *>(QStringLiteral("mnuWords"))->setChecked(words);
 }
 
 } // namespace toolkit

@@ -4,13 +4,25 @@
 #include <optional>
 
 class QApplication;
+class QMainWindow;
 
 namespace toolkit {
 
-// Puts a desktop program in the language chosen on its command line
-// ("--lang es") or else in the system's. Returns the exit code when the
-// program must stop at once: after its usage for "--help", or after saying
-// what is wrong with the command line.
-std::optional<int> startInChosenLanguage(QApplication &application);
+class WindowZoom;
+
+// How a desktop program starts, from its command line: in the language
+// chosen there ("--lang es") or else in the system's, at a size ("--zoom
+// 150") and with the colours in words ("--words"). `exitCode` is set when
+// the program must stop at once: after its usage for "--help", or after
+// saying what is wrong with the command line.
+struct Start {
+    std::optional<int> exitCode;
+    int zoom = 100;
+    bool words = false;
+};
+Start startFromCommandLine(QApplication &application);
+
+// The window at the size and with the words that it starts with.
+void startView(QMainWindow &window, WindowZoom &zoom, int percent, bool words);
 
 } // namespace toolkit

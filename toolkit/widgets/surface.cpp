@@ -128,14 +128,17 @@ void KeptSurface::Line(float x1, float y1, float x2, float y2, ColourValue colou
     const QPointF to = QPointF(scale_.toPixels(x2, y2)) + kPixelCentre;
     const int reach = drawWidth_ / 2 + 1;
     const QRect covered = QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
-    const QPen pen(toQColor(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    onImage([&](QPainter &painter) {
-        painter.setPen(pen);
-        painter.drawLine(from, to);
-    });
+    const DrawnLine line{colour, covered, from, to, drawWidth_};
+    onImage([&](QPainter &painter) { stroke(painter, line); });
     repaintLater(covered);
     drawn_ |= covered;
-    keep({colour, covered});
+    keep(line);
+}
+
+void KeptSurface::stroke(QPainter &painter, const DrawnLine &line) const
+{
+    painter.setPen(QPen(toQColor(line.colour), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(line.from, line.to);
 }
 
 void KeptSurface::keep(const DrawnLine &line)
@@ -232,16 +235,24 @@ void KeptSurface::fitImage(Making making)
         image_.height() >= needed.height())
         return;
 
-    // Rescaled lines no longer lie where they were drawn: a clear fills.
-    if (!image_.isNull() && image_.devicePixelRatio() != ratio)
-        giveUpLines();
-    QImage grown(needed.expandedTo(image_.size()), QImage::Format_RGB32);
+    const bool rescaled = !image_.isNull() && image_.devicePixelRatio() != ratio;
+    QImage grown(rescaled ? needed : needed.expandedTo(image_.size()), QImage::Format_RGB32);
     grown.setDevicePixelRatio(ratio);
     grown.fill(toQColor(backColour_));
-    // With nothing drawn since the last clear, the old image is all back colour.
+    // With nothing drawn since the last clear, the old image is all back
+    // colour. At another ratio the kept lines are drawn anew; lines not
+    // kept are stretched, and no longer lie where they were drawn: a clear
+    // fills.
     if (!image_.isNull() && !drawn_.isEmpty()) {
         QPainter painter(&grown);
-        painter.drawImage(QPointF(0, 0), image_);
+        if (rescaled && linesKept_) {
+            for (const DrawnLine &line : lines_)
+                stroke(painter, line);
+        } else {
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) / image_.devicePixelRatio()), image_);
+            if (rescaled)
+                giveUpLines();
+        }
     }
     image_ = grown;
 }

@@ -56,11 +56,15 @@ protected:
 
 private:
     // A line as drawn on the image, kept so that a clear fills only the
-    // rectangle around it: a ray of a few thin lines spans much of the
-    // window, but its lines' rectangles cover little of it.
+    // rectangle around it (a ray of a few thin lines spans much of the
+    // window, but its lines' rectangles cover little of it), and so that
+    // at another pixel ratio (a zoom) it is drawn anew, as sharp as before.
     struct DrawnLine {
         ColourValue colour;
         QRect covered; // every pixel the line's pen reached, with a margin
+        QPointF from;
+        QPointF to;
+        int width;
     };
 
     enum class Making { Lazy, Now };
@@ -68,6 +72,7 @@ private:
     void forgetLines(); // after a clear: none drawn, all kept
     void giveUpLines(); // the next clear fills drawn_
     void keep(const DrawnLine &line);
+    void stroke(QPainter &painter, const DrawnLine &line) const;
     template <typename Paint>
     void onImage(Paint paint);
     void repaintLater(const QRegion &region);
