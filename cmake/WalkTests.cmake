@@ -3,8 +3,9 @@
 # groups (so that ctest --parallel spreads them over the cores), one seed
 # never used before on every run, the first seed again with the program in
 # Spanish (its arithmetic must not depend on the language), a replay of the
-# seed in WALK_SEED (skipped without it), and a long soak that CI leaves out
-# (label soak).
+# seed in WALK_SEED (skipped without it), the first seed once more with the
+# program zoomed to 200 % (its view scrolled as a person scrolls it) and its
+# colours shown in words, and a long soak that CI leaves out (label soak).
 #
 #   add_walk_tests(<program> <walk executable> <seeds> [<seeds>...])
 #
@@ -32,6 +33,9 @@ function(add_walk_tests program executable)
     list(GET firstSeeds 0 firstSeed)
     set(name ${program}_walk_es_${WALK_ACTIONS}_actions)
     add_test(NAME ${name} COMMAND ${executable} --lang es --seeds ${firstSeed} --actions ${WALK_ACTIONS})
+    set_tests_properties(${name} PROPERTIES LABELS walk TIMEOUT ${WALK_TIMEOUT})
+    set(name ${program}_walk_zoom_200_words_${WALK_ACTIONS}_actions)
+    add_test(NAME ${name} COMMAND ${executable} --zoom 200 --words --seeds ${firstSeed} --actions ${WALK_ACTIONS})
     set_tests_properties(${name} PROPERTIES LABELS walk TIMEOUT ${WALK_TIMEOUT})
     set(name ${program}_walk_new_seed_${WALK_ACTIONS}_actions)
     add_test(NAME ${name} COMMAND ${executable} --new-seed --actions ${WALK_ACTIONS})

@@ -172,6 +172,8 @@ private slots:
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("words");
         const QStringList none{QStringLiteral("prismaria2")};
         const auto with = [&none](std::initializer_list<const char *> extra) {
             QStringList arguments = none;
@@ -180,29 +182,42 @@ private slots:
             return arguments;
         };
         QTest::newRow("Spanish system") << none << QStringList{"es-ES", "es"} << "es"
-                                        << "";
+                                        << "" << 100 << false;
         QTest::newRow("British system") << none << QStringList{"en-GB", "en"} << "en"
-                                        << "";
+                                        << "" << 100 << false;
         QTest::newRow("Valencian system") << none << QStringList{"ca-ES-valencia"} << "ca"
-                                          << "";
+                                          << "" << 100 << false;
         QTest::newRow("French system") << none << QStringList{"fr-FR", "fr"} << "ca"
-                                       << "";
+                                       << "" << 100 << false;
         QTest::newRow("French, then English") << none << QStringList{"fr-FR", "en-US"} << "en"
-                                              << "";
+                                              << "" << 100 << false;
         QTest::newRow("no language at all") << none << QStringList{"C"} << "ca"
-                                            << "";
+                                            << "" << 100 << false;
         QTest::newRow("--lang es") << with({"--lang", "es"}) << QStringList{"en-GB"} << "es"
-                                   << "";
+                                   << "" << 100 << false;
         QTest::newRow("--lang=EN") << with({"--lang=EN"}) << QStringList{"es-ES"} << "en"
-                                   << "";
+                                   << "" << 100 << false;
         QTest::newRow("--lang ca over Spanish") << with({"--lang", "ca"}) << QStringList{"es-ES"} << "ca"
-                                                << "";
+                                                << "" << 100 << false;
         QTest::newRow("--lang fr") << with({"--lang", "fr"}) << QStringList{"es-ES"} << "es"
                                    << "Idioma desconegut: «fr». Els idiomes són: ca (català), en (English), es "
-                                      "(español).";
+                                      "(español)."
+                                   << 100 << false;
         // Qt words these itself, in its own translation.
-        QTest::newRow("--lang without a value") << with({"--lang"}) << QStringList{"es"} << "es" << kQtsOwn;
-        QTest::newRow("unknown option") << with({"--colour"}) << QStringList{"ca"} << "ca" << kQtsOwn;
+        QTest::newRow("--lang without a value")
+            << with({"--lang"}) << QStringList{"es"} << "es" << kQtsOwn << 100 << false;
+        QTest::newRow("unknown option") << with({"--colour"}) << QStringList{"ca"} << "ca" << kQtsOwn << 100 << false;
+        QTest::newRow("--zoom 150") << with({"--zoom", "150"}) << QStringList{"ca"} << "ca"
+                                    << "" << 150 << false;
+        QTest::newRow("--zoom=300% --words") << with({"--zoom=300%", "--words"}) << QStringList{"es"} << "es"
+                                             << "" << 300 << true;
+        QTest::newRow("--zoom 175") << with({"--zoom", "175"}) << QStringList{"ca"} << "ca"
+                                    << "Mida desconeguda: «175». Les mides són: 100, 125, 150, 200, 250, 300." << 100
+                                    << false;
+        QTest::newRow("--zoom gran") << with({"--zoom", "gran"}) << QStringList{"ca"} << "ca"
+                                     << "Mida desconeguda: «gran». Les mides són: 100, 125, 150, 200, 250, 300." << 100
+                                     << false;
+        QTest::newRow("--words=yes") << with({"--words=yes"}) << QStringList{"ca"} << "ca" << kQtsOwn << 100 << false;
     }
 
     void chosenFromTheSystemOrTheCommandLine()
@@ -211,8 +226,12 @@ private slots:
         QFETCH(QStringList, system);
         QFETCH(QString, code);
         QFETCH(QString, error);
+        QFETCH(int, zoom);
+        QFETCH(bool, words);
         const toolkit::StartOptions choice = toolkit::startOptions(arguments, system);
         QCOMPARE(choice.language, code);
+        QCOMPARE(choice.zoom, zoom);
+        QCOMPARE(choice.words, words);
         if (error == QLatin1String(kQtsOwn))
             QVERIFY(!choice.error.isEmpty());
         else

@@ -6,10 +6,12 @@
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
+#include "toolkit/tests/support/shownwords.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/shape.h"
+#include "toolkit/widgets/startup.h"
 #include "toolkit/widgets/surface.h"
 
 #include <QKeySequence>
@@ -274,6 +276,7 @@ QWidget *widgetOf(bench::Form1 &w, int control)
 
 BenchWalk::BenchWalk() : window_(std::make_unique<bench::Form1>())
 {
+    toolkit::startView(*window_, window_->zoom(), testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("the bench window did not show");
@@ -289,6 +292,7 @@ std::optional<QPoint> BenchWalk::clickPoint(int control) const
     if (widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
         // Shapes and the label take no clicks: one on them reaches the
         // window's own surface, if nothing else lies over their centre.
+        testsupport::bringIntoView(widget);
         const QPoint centre = widget->mapTo(window_.get(), widget->rect().center());
         if (window_->childAt(centre) == window_->client())
             return centre;
@@ -493,6 +497,8 @@ QString BenchWalk::check(const QStringList &expectedBoxes, const QStringList &se
     checkPot(c, w, model_);
     checkModes(c, w, model_);
     checkRay(c, w, model_);
+    testsupport::checkShownWords(c, w.words(), testsupport::walkView().words, w.client(),
+                                 {ui(w).Picture1, ui(w).shpPaper, ui(w).shpMescla});
     return c.fault;
 }
 

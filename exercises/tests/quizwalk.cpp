@@ -3,12 +3,15 @@
 #include "exercises/tests/quizcontrols.h"
 
 #include "exercises/window.h"
+#include "toolkit/core/colournames.h"
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
+#include "toolkit/tests/support/shownwords.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/startup.h"
 #include "toolkit/widgets/timer.h"
 
 #include <QAction>
@@ -102,6 +105,22 @@ void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
     }
 }
 
+// The words on screen are what a screen reader hears, and name the colours
+// that the model says the sample and the frame are painted in.
+void checkWords(Checks &c, exercises::Form1 &w, const QuizModel &m)
+{
+    testsupport::checkShownWords(c, w.words(), testsupport::walkView().words, w.client(),
+                                 {ui(w).Finestra, ui(w).mostra});
+    if (!w.words().shown())
+        return;
+    const auto endsWith = [](const toolkit::Label *words, const Rgb &colour) {
+        return words && words->Caption().endsWith(toolkit::componentsText(colour.red, colour.green, colour.blue));
+    };
+    c.that("words", endsWith(w.words().wordsOf(ui(w).Finestra), m.mixture()), "the mixture's numbers in words");
+    if (m.sampleShown())
+        c.that("words", endsWith(w.words().wordsOf(ui(w).mostra), m.sampleColour()), "the sample's numbers in words");
+}
+
 void checkDifficulty(Checks &c, exercises::Form1 &w, const QuizModel &m)
 {
     int checked = 0;
@@ -185,6 +204,7 @@ QuizWalk::QuizWalk(std::uint64_t seed)
     random_ = random.get();
     window_ = std::make_unique<exercises::Form1>(std::move(random));
     ui(*window_).Timer1->clock().installEventFilter(&held_);
+    toolkit::startView(*window_, window_->zoom(), testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("the exercise window did not show");
@@ -366,6 +386,7 @@ QStringList QuizWalk::barMoved(const Action &action, int before)
 void QuizWalk::typeInto(int textSeed)
 {
     exercises::Form1 &w = *window_;
+    testsupport::bringIntoView(ui(w).txtpunts);
     testsupport::clickAt(w, ui(w).txtpunts->mapTo(&w, ui(w).txtpunts->rect().center()));
     QTest::keyClick(ui(w).txtpunts, Qt::Key_End);
     const QString text = typedText(textSeed);
@@ -400,7 +421,9 @@ QStringList QuizWalk::act(const Action &action)
                 break;
             case FrameClick: {
                 const QPoint at = unpack(action.value);
-                testsupport::clickAt(w, ui(w).Finestra->parentWidget()->mapTo(&w, at));
+                QWidget *client = ui(w).Finestra->parentWidget();
+                testsupport::bringIntoView(client, QRect(at, QSize(1, 1)));
+                testsupport::clickAt(w, client->mapTo(&w, at));
                 expected = model_.clickAt(at);
                 break;
             }
@@ -457,6 +480,7 @@ QString QuizWalk::check(const QStringList &expectedBoxes) const
     checkDifficulty(c, w, model_);
     checkLevel(c, w, model_);
     checkScore(c, w, model_);
+    checkWords(c, w, model_);
     return c.fault;
 }
 

@@ -119,19 +119,26 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("start");
         QTest::addColumn<QList<int>>("seen");
+        QTest::addColumn<bool>("shift");
         for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
             const char *name = orientation == Qt::Horizontal ? "horizontal" : "vertical";
             const int o = int(orientation);
-            QTest::addRow("%s Right", name) << o << int(Qt::Key_Right) << 85 << QList<int>{170};
-            QTest::addRow("%s Down", name) << o << int(Qt::Key_Down) << 85 << QList<int>{170};
-            QTest::addRow("%s Left", name) << o << int(Qt::Key_Left) << 85 << QList<int>{0};
-            QTest::addRow("%s Up", name) << o << int(Qt::Key_Up) << 85 << QList<int>{0};
-            QTest::addRow("%s Page Down", name) << o << int(Qt::Key_PageDown) << 0 << QList<int>{85};
-            QTest::addRow("%s Page Up", name) << o << int(Qt::Key_PageUp) << 255 << QList<int>{170};
-            QTest::addRow("%s Home", name) << o << int(Qt::Key_Home) << 170 << QList<int>{0};
-            QTest::addRow("%s End", name) << o << int(Qt::Key_End) << 85 << QList<int>{255};
-            QTest::addRow("%s Right at the end", name) << o << int(Qt::Key_Right) << 255 << QList<int>{};
-            QTest::addRow("%s Up at the start", name) << o << int(Qt::Key_Up) << 0 << QList<int>{};
+            QTest::addRow("%s Right", name) << o << int(Qt::Key_Right) << 85 << QList<int>{170} << false;
+            QTest::addRow("%s Down", name) << o << int(Qt::Key_Down) << 85 << QList<int>{170} << false;
+            QTest::addRow("%s Left", name) << o << int(Qt::Key_Left) << 85 << QList<int>{0} << false;
+            QTest::addRow("%s Up", name) << o << int(Qt::Key_Up) << 85 << QList<int>{0} << false;
+            QTest::addRow("%s Page Down", name) << o << int(Qt::Key_PageDown) << 0 << QList<int>{85} << false;
+            QTest::addRow("%s Page Up", name) << o << int(Qt::Key_PageUp) << 255 << QList<int>{170} << false;
+            QTest::addRow("%s Home", name) << o << int(Qt::Key_Home) << 170 << QList<int>{0} << false;
+            QTest::addRow("%s End", name) << o << int(Qt::Key_End) << 85 << QList<int>{255} << false;
+            QTest::addRow("%s Right at the end", name) << o << int(Qt::Key_Right) << 255 << QList<int>{} << false;
+            QTest::addRow("%s Up at the start", name) << o << int(Qt::Key_Up) << 0 << QList<int>{} << false;
+            // With Shift, one value at a time: every value within a keyboard's reach.
+            QTest::addRow("%s Shift+Right", name) << o << int(Qt::Key_Right) << 85 << QList<int>{86} << true;
+            QTest::addRow("%s Shift+Down", name) << o << int(Qt::Key_Down) << 85 << QList<int>{86} << true;
+            QTest::addRow("%s Shift+Left", name) << o << int(Qt::Key_Left) << 85 << QList<int>{84} << true;
+            QTest::addRow("%s Shift+Up", name) << o << int(Qt::Key_Up) << 0 << QList<int>{} << true;
+            QTest::addRow("%s Shift+Page Down", name) << o << int(Qt::Key_PageDown) << 0 << QList<int>{85} << true;
         }
     }
     void keysStepBothWays()
@@ -140,10 +147,11 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, start);
         QFETCH(QList<int>, seen);
+        QFETCH(bool, shift);
         Bar bar{Qt::Orientation(orientation)};
         bar.setValue(start);
         bar.seen.clear();
-        QTest::keyClick(&bar, Qt::Key(key));
+        QTest::keyClick(&bar, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(bar.seen, seen);
     }
 

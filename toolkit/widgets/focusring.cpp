@@ -47,7 +47,8 @@ void FocusRing::follow(QWidget *focused)
     fit();
 }
 
-// Around the control, moved inwards where the client's edge would cut it.
+// Around the control; where the client's edge would cut it, over the
+// control's own edge instead.
 void FocusRing::fit()
 {
     if (!byKeyboard_ || !target_ || !target_->isVisibleTo(client_)) {
@@ -55,11 +56,7 @@ void FocusRing::fit()
         return;
     }
     QRect ring(target_->mapTo(client_, QPoint(0, 0)), target_->size());
-    ring.adjust(-kWidth, -kWidth, kWidth, kWidth);
-    const QRect room = client_->rect();
-    ring.moveLeft(std::max(room.left(), std::min(ring.left(), room.right() - ring.width() + 1)));
-    ring.moveTop(std::max(room.top(), std::min(ring.top(), room.bottom() - ring.height() + 1)));
-    setGeometry(ring);
+    setGeometry(ring.adjusted(-kWidth, -kWidth, kWidth, kWidth) & client_->rect());
     raise();
     show();
 }

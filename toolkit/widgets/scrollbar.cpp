@@ -43,11 +43,12 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
+    const int arrowStep = event->modifiers() & Qt::ShiftModifier ? 1 : singleStep();
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down: setValue(value() + singleStep()); break;
+    case Qt::Key_Down: setValue(value() + arrowStep); break;
     case Qt::Key_Left:
-    case Qt::Key_Up: setValue(value() - singleStep()); break;
+    case Qt::Key_Up: setValue(value() - arrowStep); break;
     case Qt::Key_PageDown: setValue(value() + pageStep()); break;
     case Qt::Key_PageUp: setValue(value() - pageStep()); break;
     case Qt::Key_Home: setValue(minimum()); break;

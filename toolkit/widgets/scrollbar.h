@@ -38,7 +38,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
     // Right, Down and Page Down raise the value; Left, Up and Page Up lower
-    // it; Home and End go to the ends, on both orientations.
+    // it; Home and End go to the ends, on both orientations. With Shift the
+    // arrows move by one, so that the keyboard reaches every value, as a
+    // dragged thumb does, whatever the arrow step.
     void keyPressEvent(QKeyEvent *event) override;
 
     // A thumb that fills its whole groove (a bar of two values, short on

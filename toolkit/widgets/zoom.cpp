@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -97,7 +98,7 @@ void WindowZoom::setPercent(int percent)
     percent_ = percent;
     scaleScreens(percent);
     fitWindow();
-    if (QWidget *focused = QApplication::focusWidget(); focused && inWindow(focused))
+    if (QWidget *focused = window_.focusWidget())
         showFocus(focused);
     emit zoomed(percent);
 }
@@ -108,10 +109,11 @@ void WindowZoom::resetZoom() { setPercent(kNormalZoom); }
 
 QSize WindowZoom::designedSize() const { return designedClient_ + QSize(0, window_.menuBar()->sizeHint().height()); }
 
+// At the normal size the window keeps its designed size, as it always had.
 QSize WindowZoom::fittingSize() const
 {
     const QScreen *screen = window_.screen();
-    if (!screen)
+    if (!screen || percent_ == kNormalZoom)
         return designedSize();
     QSize room = screen->availableGeometry().size();
     if (const QWindow *handle = window_.windowHandle()) {
@@ -137,7 +139,9 @@ void WindowZoom::fitWindow()
         return;
     }
     QPlatformWindow *native = handle->handle();
-    native->propagateSizeHints(); // the limits, in the screen's pixels at the new scale
+    // The window's limits, in the screen's pixels at the new scale.
+    if (window_.minimumSize() != QSize(0, 0) || window_.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        native->propagateSizeHints();
     if (window_.isMaximized() || window_.isFullScreen()) {
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(handle,
                                                                                                   native->geometry());
@@ -166,6 +170,17 @@ bool WindowZoom::inWindow(QObject *object) const
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    // Once shown, the window knows its frame, and takes the size that fits
+    // with it.
+    case QEvent::Show:
+        if (watched == &window_)
+            QTimer::singleShot(0, this, [this] {
+                if (!(window_.isMaximized() || window_.isFullScreen()) && window_.size() != fittingSize())
+                    fitWindow();
+                if (QWidget *focused = window_.focusWidget())
+                    showFocus(focused);
+            });
+        break;
     // Maximised or full screen (as in the browser), the window fills the
     // screen; restored, it takes its size for the zoom.
     case QEvent::WindowStateChange:

@@ -43,7 +43,8 @@ public:
 
     QScrollArea *scrollArea() const { return scrollArea_; }
     // The window's designed size (its client area and the menu bar), and
-    // the size it takes at the present zoom, shrunk to fit the screen.
+    // the size it takes at the present zoom: zoomed in, shrunk to fit the
+    // screen.
     QSize designedSize() const;
     QSize fittingSize() const;
 

@@ -53,7 +53,9 @@ QList<SeenBox> closingBoxes(const std::function<void()> &action, const BoxWatch 
         if (watch.whileOpen)
             watch.whileOpen(shown);
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        if (ok)
+        if (watch.byKeyboard)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             box->reject();

@@ -22,7 +22,8 @@ struct SeenBox {
 // is open, before it is closed (to read the window behind it).
 struct BoxWatch {
     int pollMilliseconds = 5;
-    std::function<void(const SeenBox &)> whileOpen;
+    std::function<void(const SeenBox &)> whileOpen{};
+    bool byKeyboard = false; // closed with Return, else with a click on OK
 };
 
 // Looks as soon as the event loop is idle: for runs that open many boxes.

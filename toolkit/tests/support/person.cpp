@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QThreadPool>
@@ -72,6 +73,7 @@ void byMouse(QMainWindow &window, QMenu *menu, QAction *item)
 {
     QMenuBar *bar = window.menuBar();
     clickAt(window, bar->mapTo(&window, bar->actionGeometry(menu->menuAction()).center()));
+
     if (!waitShown(menu))
         qFatal("the menu %s did not open from the mouse", qPrintable(menu->title()));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -79,8 +81,23 @@ void byMouse(QMainWindow &window, QMenu *menu, QAction *item)
 
 } // namespace
 
+void bringIntoView(QWidget *control, const QRect &part)
+{
+    for (QWidget *up = control->parentWidget(); up; up = up->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            if (part.isNull()) {
+                area->ensureWidgetVisible(control, 0, 0);
+            } else {
+                const QPoint centre = control->mapTo(area->widget(), part.center());
+                area->ensureVisible(centre.x(), centre.y(), part.width() / 2 + 1, part.height() / 2 + 1);
+            }
+            return;
+        }
+}
+
 std::optional<QPoint> freePointOf(QMainWindow &window, QWidget *control)
 {
+    bringIntoView(control);
     const QRect area = control->rect();
     if (reaches(window, control, area.center()))
         return control->mapTo(&window, area.center());
@@ -110,11 +127,13 @@ bool thumbHasRoom(QScrollBar *bar)
 
 void clickPart(QMainWindow &window, QScrollBar *bar, QStyle::SubControl part)
 {
+    bringIntoView(bar, partRect(bar, part));
     clickAt(window, bar->mapTo(&window, centreOf(bar, part)));
 }
 
 QPoint thumbGrip(QMainWindow &window, QScrollBar *bar)
 {
+    bringIntoView(bar, partRect(bar, QStyle::SC_ScrollBarSlider));
     return bar->mapTo(&window, centreOf(bar, QStyle::SC_ScrollBarSlider));
 }
 

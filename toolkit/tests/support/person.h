@@ -18,8 +18,13 @@ class QWidget;
 
 namespace testsupport {
 
+// A zoomed window scrolls: a person brings a control, or the part of it
+// aimed at, into sight before reaching for it.
+void bringIntoView(QWidget *control, const QRect &part = {});
+
 // A point of the control where a click reaches it and nothing on top of it:
-// its centre if free, else the first free point of a grid over it.
+// its centre if free, else the first free point of a grid over it; once in
+// sight.
 std::optional<QPoint> freePointOf(QMainWindow &window, QWidget *control);
 
 // A click through the top-level window at a point of the window.

@@ -25,6 +25,8 @@ constexpr int kDefaultShrinkSeconds = 120;
 constexpr int kDriveActions = 300;
 constexpr std::uint64_t kDriveSeed = 7;
 
+WalkView view;
+
 // The word after an option on the command line, or nothing.
 QString optionAfter(const QStringList &args, const char *name)
 {
@@ -168,6 +170,8 @@ QString report(const QString &programName, const WalkedProgram &describer, const
     return text;
 }
 
+const WalkView &walkView() { return view; }
+
 int walkMain(int argc, char **argv, const QString &programName, const ProgramFactory &make)
 {
     QApplication app(argc, argv);
@@ -180,6 +184,9 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
         print(QStringLiteral("no language %1 among %2").arg(option("--lang"), toolkit::languageList()));
         return 1;
     }
+    if (!option("--zoom").isEmpty())
+        view.zoom = option("--zoom").toInt();
+    view.words = args.contains(QStringLiteral("--words"));
     int actions = option("--actions").isEmpty() ? kDefaultActions : option("--actions").toInt();
     std::vector<std::uint64_t> seeds = parseSeeds(option("--seeds"));
     if (args.contains(QStringLiteral("--new-seed"))) {

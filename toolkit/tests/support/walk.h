@@ -67,6 +67,8 @@ QString report(const QString &programName, const WalkedProgram &describer, const
 //   --new-seed       one seed never used before (printed, so it can be replayed)
 //   --replay         the seed in WALK_SEED (skipped, exit code 77, without it)
 //   --actions N      actions per seed (WALK_ACTIONS overrides it for a replay)
+//   --zoom N         the program zoomed to N % (its view scrolled as it needs)
+//   --words          the colours shown in words, checked after every action
 // Prints each seed, the failure report if any, and the actions walked.
 int walkMain(int argc, char **argv, const QString &programName, const ProgramFactory &program);
 
@@ -76,6 +78,14 @@ int walkMain(int argc, char **argv, const QString &programName, const ProgramFac
 // failed, else the application's exit code.
 int driveMain(int argc, char **argv, const QString &programName, const ProgramFactory &program,
               const std::function<void(WalkedProgram &)> &end);
+
+// How the walked program is seen: the zoom and the colours in words that
+// the command line asked for; each walked program starts so.
+struct WalkView {
+    int zoom = 100;
+    bool words = false;
+};
+const WalkView &walkView();
 
 inline constexpr int kSkipped = 77; // ctest's SKIP_RETURN_CODE for a replay without a seed
 
