@@ -10,7 +10,7 @@ namespace exercises {
 
 // What the exercises show, in words and numbers, for a screen reader and
 // for the colours in words on screen: the sample as it is painted, "mostra
-// lila (170, 85, 255)", and the large frame's mixture, "mescla negra (0, 0,
+// morada (170, 0, 85)", and the large frame's mixture, "mescla negra (0, 0,
 // 0)".
 QString sampleDescription(const ExerciseState &estat);
 QString mixtureDescription(const toolkit::Rgb &mixture);

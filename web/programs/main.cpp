@@ -6,6 +6,8 @@
 #include "bench/window.h"
 #include "exercises/window.h"
 #include "toolkit/core/language.h"
+#include "toolkit/core/zoomsteps.h"
+#include "toolkit/widgets/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,15 +25,28 @@ constexpr int kUnknownProgram = 2;
 // bench's window has its own icon, which its boxes take.
 constexpr char kExercisesIcon[] = ":/prismaria/icon.png";
 
+// A parameter of the page's address ("?lang=es"), or nothing.
+QString pageParameter(const char *name)
+{
+    const val search = val::global("location")["search"];
+    const val asked = val::global("URLSearchParams").new_(search).call<val>("get", std::string(name));
+    return asked.isString() ? QString::fromStdString(asked.as<std::string>()) : QString();
+}
+
 // The language that the page's address asks for ("?lang=es"), or Catalan:
 // a teacher's link shows the same language in every pupil's browser,
 // whatever language each browser is set to.
-QString pageLanguage()
+QString pageLanguage() { return toolkit::chooseLanguage({pageParameter("lang")}, toolkit::availableLanguages()); }
+
+// The size to start at ("?zoom=150"); the normal size for a size the
+// programs do not zoom to, as for anything else a link may carry.
+int pageZoom() { return toolkit::zoomStep(pageParameter("zoom")).value_or(toolkit::kNormalZoom); }
+
+// The colours in words ("?words=1"), for a pupil's own link.
+bool pageWords()
 {
-    const val search = val::global("location")["search"];
-    const val asked = val::global("URLSearchParams").new_(search).call<val>("get", std::string("lang"));
-    const QStringList preferred{asked.isString() ? QString::fromStdString(asked.as<std::string>()) : QString()};
-    return toolkit::chooseLanguage(preferred, toolkit::availableLanguages());
+    const QString asked = pageParameter("words");
+    return asked == QLatin1String("1") || asked == QLatin1String("true");
 }
 
 // The program that the page names, or nothing.
@@ -49,6 +64,7 @@ int run(QApplication &app, const char *programTitle)
     toolkit::useLanguage(app, pageLanguage());
     QApplication::setApplicationName(QString::fromUtf8(programTitle));
     Window window;
+    toolkit::startView(window, window.zoom(), pageZoom(), pageWords());
     window.showFullScreen();
     return app.exec();
 }
