@@ -51,6 +51,7 @@ void ColourWords::refresh()
         const QString text = describedText(words.described);
         if (text != words.label->Caption()) {
             words.label->setCaption(text);
+            words.label->setAccessibleName(text); // a screen reader reads the words as they show
             place(words);
         }
         words.label->setVisible(words.described->isVisibleTo(client_));

@@ -8,10 +8,12 @@
 #include "toolkit/core/language.h"
 #include "toolkit/core/zoomsteps.h"
 #include "toolkit/widgets/startup.h"
+#include "toolkit/widgets/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string>
 
@@ -56,6 +58,18 @@ std::string pageProgram()
     return program.isString() ? program.as<std::string>() : std::string();
 }
 
+// The zoom of the program's window, for a pinch on the page (pinch.js).
+toolkit::WindowZoom *pinched = nullptr;
+
+// A step in (above 0) or out of the program's zoom.
+void zoomByPinch(int steps)
+{
+    if (pinched && steps > 0)
+        pinched->zoomIn();
+    else if (pinched && steps < 0)
+        pinched->zoomOut();
+}
+
 // One program's window filling the page: in the browser the page is the
 // window, with no title bar of Qt's own.
 template <class Window>
@@ -65,11 +79,16 @@ int run(QApplication &app, const char *programTitle)
     QApplication::setApplicationName(QString::fromUtf8(programTitle));
     Window window;
     toolkit::startView(window, window.zoom(), pageZoom(), pageWords());
+    pinched = &window.zoom();
     window.showFullScreen();
-    return app.exec();
+    const int status = app.exec();
+    pinched = nullptr;
+    return status;
 }
 
 } // namespace
+
+EMSCRIPTEN_BINDINGS(prismaria_pinch) { emscripten::function("prismariaPinch", &zoomByPinch); }
 
 int main(int argc, char *argv[])
 {

@@ -13,6 +13,7 @@ import { touchTests } from './touch.mjs';
 import { offlineTests } from './offline.mjs';
 import { screenReaderTests } from './screenreader.mjs';
 import { languageTests } from './languages.mjs';
+import { viewTests } from './view.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -287,6 +288,7 @@ await touchTests({ test, browser, url, openExercises, boxOpen });
 await offlineTests({ test, browser, url, site, boxOpen });
 await screenReaderTests({ browser, url, test });
 await languageTests({ test, browser, url, shots });
+await viewTests({ test, browser, url });
 
 await browser.close();
 server.stop();

@@ -153,6 +153,9 @@ export async function touchTests({ test, browser, url, openExercises, boxOpen })
     await sleep(kDoubleClickGapMs);
     await hold(page, background);
     await hold(page, places.lightRed);
+    // The held finger was one press of "R": its red light is on.
+    assert.deepEqual((await pixels(page)).at(...places.rayBeforeFilters), [255, 0, 0], 'the red ray');
+    // A pinch zooms the program (view.mjs), not the page.
     const session = await page.createCDPSession();
     await session.send('Input.synthesizePinchGesture', { x: background[0], y: background[1],
                                                          scaleFactor: kPinchScale, gestureSourceType: 'touch' });
@@ -162,8 +165,6 @@ export async function touchTests({ test, browser, url, openExercises, boxOpen })
     const menu = await page.evaluate(() => document.getElementById('pantalla').dispatchEvent(
       new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
     assert.equal(menu, false, 'a menu asked for on the program is refused');
-    // The held finger was one press of "R": its red light is on.
-    assert.deepEqual((await pixels(page)).at(...places.rayBeforeFilters), [255, 0, 0], 'the red ray');
     await page.close();
   });
 }
