@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace colourbench {
@@ -47,10 +48,13 @@ void collect(QWidget *container, int index, std::vector<ControlPlace> &places)
 
 } // namespace
 
+// The controls stand on the client area, which a program's window keeps in
+// a scroll area for its zoom.
 std::vector<ControlPlace> controlPlaces(QMainWindow &window)
 {
     std::vector<ControlPlace> places;
-    collect(window.centralWidget(), -1, places);
+    auto *view = qobject_cast<QScrollArea *>(window.centralWidget());
+    collect(view ? view->widget() : window.centralWidget(), -1, places);
     return places;
 }
 

@@ -138,6 +138,7 @@ int main(int argc, char **argv)
     colourbench::registerStartUp();
     colourbench::registerRay();
     colourbench::registerClicks();
+    colourbench::registerZoom();
     colourbench::registerMemory(quick ? kQuickUse : kUse, quick ? 1 : kMemoryProcesses);
 
     colourbench::RatioReporter reporter;

@@ -25,6 +25,7 @@ struct UseLengths {
 void registerStartUp();
 void registerRay();
 void registerClicks();
+void registerZoom();
 void registerMemory(const UseLengths &lengths, int processes);
 
 } // namespace colourbench

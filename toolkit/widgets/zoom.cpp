@@ -79,6 +79,8 @@ WindowZoom::WindowZoom(QMainWindow &window, QWidget *client, QSize designedClien
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     client->setMinimumSize(designedClient);
+    if (window.centralWidget() == client)
+        window.takeCentralWidget(); // kept, to stand in the scroll area
     scrollArea_->setWidget(client);
     window.setCentralWidget(scrollArea_);
     window.installEventFilter(this);
@@ -98,7 +100,8 @@ void WindowZoom::setPercent(int percent)
     percent_ = percent;
     scaleScreens(percent);
     fitWindow();
-    if (QWidget *focused = window_.focusWidget())
+    // Not yet shown, the view is not laid out: it shows the focus once shown.
+    if (QWidget *focused = window_.focusWidget(); focused && window_.isVisible())
         showFocus(focused);
     emit zoomed(percent);
 }
@@ -157,6 +160,10 @@ void WindowZoom::fitWindow()
         placed.moveTop(std::max(placed.top(), room.top()));
         handle->setGeometry(placed);
     }
+    // Every control is drawn anew at the new scale: a platform that keeps
+    // the window's pixels as they were on screen repaints nothing by itself.
+    for (QWidget *control : window_.findChildren<QWidget *>())
+        control->update();
     window_.update();
 }
 
