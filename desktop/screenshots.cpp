@@ -11,8 +11,10 @@
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -51,6 +53,39 @@ bool shootExercises(const QString &file)
     return window.grab().save(file);
 }
 
+// The colours in words, and the focus ring where Tab left it: the bench with
+// a magenta filter before the light, the exercises in level 1 with the
+// sample nearly matched.
+bool shootWords(const QString &benchFile, const QString &quizFile)
+{
+    bench::Form1 bench;
+    bench.show();
+    if (!QTest::qWaitForWindowExposed(&bench))
+        return false;
+    QApplication::setActiveWindow(&bench);
+    bench.menuBar()->findChild<QAction *>(QStringLiteral("mnuWords"))->setChecked(true);
+    click(ui(bench).cmdBlanca);
+    const BenchControls controls(bench);
+    click(controls.button(bench::Filter::Magenta));
+    QTest::keyClick(bench.focusWidget(), Qt::Key_Tab);
+    const bool benchSaved = bench.grab().save(benchFile);
+
+    exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.6f, 0.3f, 0.9f}));
+    quiz.show();
+    if (!QTest::qWaitForWindowExposed(&quiz))
+        return false;
+    QApplication::setActiveWindow(&quiz);
+    quiz.menuBar()->findChild<QAction *>(QStringLiteral("mnuWords"))->setChecked(true);
+    testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
+    QApplication::setActiveWindow(&quiz);
+    if (!QTest::qWaitForWindowActive(&quiz))
+        return false;
+    ui(quiz).vermell->setValue(170);
+    ui(quiz).Verd->setValue(85);
+    QTest::keyClick(quiz.focusWidget(), Qt::Key_Tab);
+    return quiz.grab().save(quizFile) && benchSaved;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,5 +101,9 @@ int main(int argc, char *argv[])
         saved = shootBench(folder.filePath(QStringLiteral("prismaria2%1.png").arg(suffix))) && saved;
         saved = shootExercises(folder.filePath(QStringLiteral("tintquiz2%1.png").arg(suffix))) && saved;
     }
+    toolkit::useLanguage(app, QLatin1String(toolkit::kSourceLanguage));
+    saved = shootWords(folder.filePath(QStringLiteral("prismaria2_words.png")),
+                       folder.filePath(QStringLiteral("tintquiz2_words.png"))) &&
+            saved;
     return saved ? 0 : 1;
 }

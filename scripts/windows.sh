@@ -259,12 +259,29 @@ declare -A exercises_titles=([ca]="Mescla additiva de colors" [es]="Mezcla aditi
                              [en]="Additive colour mixing")
 
 # Writes a script that starts a program in a language: LAUNCHER LANGUAGE
-# FOLDER COMMAND... (the command runs in the folder).
+# FOLDER COMMAND... (the command runs in the folder). VIEW, if set, adds
+# its options (--zoom 200 --words).
 launcher() {
     local script=$1 lang=$2 folder=$3
     shift 3
-    printf '#!/bin/sh\ncd "%s" && exec %s --lang %s\n' "$folder" "$*" "$lang" > "$script"
+    printf '#!/bin/sh\ncd "%s" && exec %s --lang %s %s\n' "$folder" "$*" "$lang" "${VIEW:-}" > "$script"
     chmod +x "$script"
+}
+
+# Both programs zoomed to 100, 200 and 300 %, with the colours in words
+# and the focus ring where the keyboard left it: the bench with a filter put
+# in from the keyboard, the exercises in level 1. The whole screen, which a
+# zoomed window fills.
+shoot_zoomed() {
+    local prefix=$1 folder=$2 bench=$3 exercises=$4 zoom
+    for zoom in 100 200 300; do
+        VIEW="--zoom $zoom --words" launcher "$shots/$prefix-bench-zoom" ca "$folder" "$bench"
+        VIEW="--zoom $zoom --words" launcher "$shots/$prefix-exercises-zoom" ca "$folder" "$exercises"
+        shoot "$shots/$prefix-prismaria2-zoom$zoom.png" screen "Prismaria 2" "$shots/$prefix-bench-zoom" \
+            "key:Tab" "key:Tab" "key:Tab" "key:space"
+        shoot "$shots/$prefix-tintquiz2-zoom$zoom.png" screen "${exercises_titles[ca]}" \
+            "$shots/$prefix-exercises-zoom" "key:alt+e" "key:1" "key:Return" "key:Tab"
+    done
 }
 
 # In each language, the bench after "R" and the yellow filter; the exercises
@@ -299,8 +316,10 @@ take_screenshots() {
     local openbox_pid=$!
     # Wine starts programs by their Windows path from the unzipped folder.
     shoot_both windows "$folder" "wine prismaria2.exe" "wine tintquiz2.exe"
+    shoot_zoomed windows "$folder" "wine prismaria2.exe" "wine tintquiz2.exe"
     if [ -n "${LINUX_BUILD:-}" ]; then
         shoot_both linux "$LINUX_BUILD" "bench/prismaria2" "exercises/tintquiz2"
+        shoot_zoomed linux "$LINUX_BUILD" "bench/prismaria2" "exercises/tintquiz2"
     fi
     kill "$openbox_pid" 2>/dev/null || true
     stop_display

@@ -64,5 +64,21 @@ for (const lang of ['ca', 'es', 'en']) {
   }
 }
 
+// Both programs zoomed to 100, 200 and 300 %, with the colours in words and
+// the focus ring where the keyboard left it: the bench with a filter put in
+// from the keyboard, the exercises in level 1.
+for (const zoom of [100, 200, 300]) {
+  const bench = await openProgram(browser, url(`prismaria2.html?zoom=${zoom}&words=1`));
+  await press(bench, 'Tab', 'Tab', 'Tab', ' ');
+  await save(bench, `web-prismaria2-zoom${zoom}.png`);
+  await bench.close();
+  const quiz = await openProgram(browser, url(`tintquiz2.html?zoom=${zoom}&words=1`));
+  await press(quiz, 'Alt+e', '1');
+  await sleep(300);
+  await press(quiz, 'Enter', 'Tab');
+  await save(quiz, `web-tintquiz2-zoom${zoom}.png`);
+  await quiz.close();
+}
+
 await browser.close();
 server.stop();
