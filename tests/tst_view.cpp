@@ -477,12 +477,14 @@ private slots:
         const BenchControls c(bench);
         // Every control of the chain shows, the Off buttons and the lamp
         // pointing down among them.
+        auto *benchRing = bench.client()->findChild<toolkit::FocusRing *>();
         QTest::mouseClick(c.button(bench::Light::Red), Qt::LeftButton);
+        // "R" clicked is disabled, and hands its focus on as Tab would: no ring.
+        QVERIFY(QApplication::focusWidget() != c.button(bench::Light::Red));
+        QVERIFY(!benchRing->around());
         QTest::mouseClick(c.button(bench::Filter::Cyan), Qt::LeftButton);
         c.VSllum->setValue(0);
         c.VSllum->setValue(1);
-        auto *benchRing = bench.client()->findChild<toolkit::FocusRing *>();
-        QVERIFY(!benchRing->around()); // after clicks, none
         QStringList faults = ringsAlongTheChain(bench, bench.client(), percent);
 
         exercises::Form1 quiz(knownDraws());

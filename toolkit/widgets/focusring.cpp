@@ -4,7 +4,6 @@
 #include "toolkit/widgets/qcolour.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -78,15 +77,12 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
             fit();
         }
         break;
+    // Whether the focus moved by keyboard is told by the keys and clicks
+    // themselves: a control disabled by a click hands its focus on as Tab
+    // would, and that shows no ring.
     case QEvent::FocusIn:
-        if (watched->isWidgetType()) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-                byKeyboard_ = true;
-            else if (reason == Qt::MouseFocusReason)
-                byKeyboard_ = false;
+        if (watched->isWidgetType())
             follow(static_cast<QWidget *>(watched));
-        }
         break;
     case QEvent::FocusOut:
         if (watched == target_)
