@@ -14,9 +14,11 @@
 #include "bench/window.h"
 #include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
+#include "toolkit/core/zoomsteps.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/scrollbar.h"
+#include "toolkit/widgets/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,12 +29,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace colourbench {
 namespace {
 
 constexpr double kClickBudget = 2.0;
+constexpr int kClickZoom = 200;
 // Level 1's message, for the plain notice to lay out the same text.
 constexpr char kLevelOneText[] = "Combina els colors del quadre gran per a obtenir els colors del quadre de "
                                  "mostra.Clica el quadre de mostra quan ja ho tinguis";
@@ -69,9 +73,11 @@ const std::array<BenchClick, 5> &benchClicks()
     return clicks;
 }
 
-void benchClick(benchmark::State &state, const BenchClick &which)
+// At a zoom, the window zoomed before it is shown.
+void benchClick(benchmark::State &state, const BenchClick &which, int percent = toolkit::kNormalZoom)
 {
     bench::Form1 window;
+    window.zoom().setPercent(percent);
     showPainted(window);
     which.prepare(window);
     settle();
@@ -176,10 +182,17 @@ QRect plainButtonPlace()
     return place;
 }
 
-void plainClick(benchmark::State &state, const Program &program)
+void plainClick(benchmark::State &state, const Program &program, int percent = toolkit::kNormalZoom)
 {
     BareWindow window(program.client, program.menuTitles);
     QPushButton *button = window.addButton(plainButtonPlace(), QStringLiteral("R"));
+    // Zoomed, by the same means as the programs, in the same scroll area.
+    std::unique_ptr<toolkit::WindowZoom> zoom;
+    if (percent != toolkit::kNormalZoom) {
+        zoom = std::make_unique<toolkit::WindowZoom>(window, window.centralWidget(), program.client,
+                                                     toolkit::WindowZoom::Sizing::Resizable);
+        zoom->setPercent(percent);
+    }
     showPainted(window);
     click(*button);
     settle();
@@ -228,6 +241,15 @@ void registerClicks()
                                            [&which](benchmark::State &state) { benchClick(state, which); }));
         compare({std::string("click to screen: ") + which.name, {name, {}}, {benchFloor, {}}, kClickBudget});
     }
+    // R at 200 %: four times the pixels of the button and the ray, against
+    // the plain button at 200 %.
+    const std::string zoomedFloor = floorOf(benchProgram()) + "-at-200";
+    timed(benchmark::RegisterBenchmark(zoomedFloor.c_str(),
+                                       [](benchmark::State &state) { plainClick(state, benchProgram(), kClickZoom); }));
+    const std::string zoomed = "click/prismaria2:R-at-200";
+    timed(benchmark::RegisterBenchmark(
+        zoomed.c_str(), [](benchmark::State &state) { benchClick(state, benchClicks().front(), kClickZoom); }));
+    compare({"click to screen at 200 %: R", {zoomed, {}}, {zoomedFloor, {}}, kClickBudget});
 
     const std::string quizFloor = floorOf(exerciseProgram());
     const std::string arrow = "click/tintquiz2:arrow";

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom: from a zoom key (Ctrl and +, from 250 to 300 %) until the
 // window has been drawn anew at the new size, against the same zoom of the
-// bare window with as many controls; and a click to the screen at 200 %,
-// against a click on a plain push button at 200 %.
+// bare window with as many controls. (A click at 200 %: bm_clicks.cpp.)
 
-#include "bench/tests/benchcontrols.h"
 #include "benchmarks/bare.h"
 #include "benchmarks/harness.h"
 #include "benchmarks/ratios.h"
@@ -15,7 +13,6 @@
 #include "toolkit/widgets/zoom.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -29,9 +26,7 @@ namespace {
 
 constexpr int kBefore = 250; // the step below the largest
 constexpr int kZoomed = 300;
-constexpr int kClickZoom = 200;
 constexpr double kZoomBudget = 2.0;
-constexpr double kZoomedClickBudget = 2.0;
 
 using WindowFactory = std::function<std::unique_ptr<QMainWindow>()>;
 
@@ -78,53 +73,6 @@ std::vector<ControlPlace> placesOf()
     return controlPlaces(window);
 }
 
-// A click on R at 200 %, until the window has repainted.
-void zoomedClick(benchmark::State &state)
-{
-    bench::Form1 window;
-    window.zoom().setPercent(kClickZoom);
-    showPainted(window);
-    QWidget &red = *ui(window).button(bench::Light::Red);
-    QWidget &off = *ui(window).offButton(bench::Light::Red);
-    QWidget *const focused = QApplication::focusWidget();
-    const auto putBack = [&] {
-        click(off);
-        if (focused)
-            focused->setFocus();
-        settle();
-    };
-    click(red);
-    putBack();
-    for (auto _ : state) {
-        state.SetIterationTime(secondsOf([&] {
-            click(red);
-            settle();
-        }));
-        putBack();
-    }
-}
-
-void plainZoomedClick(benchmark::State &state, const Program &program)
-{
-    BareWindow window(program.client, program.menuTitles);
-    QRect place;
-    {
-        bench::Form1 bench;
-        place = ui(bench).button(bench::Light::Red)->geometry();
-    }
-    QPushButton *button = window.addButton(place, QStringLiteral("R"));
-    toolkit::WindowZoom zoom(window, window.centralWidget(), program.client, toolkit::WindowZoom::Sizing::Resizable);
-    zoom.setPercent(kClickZoom);
-    showPainted(window);
-    click(*button);
-    settle();
-    for (auto _ : state)
-        state.SetIterationTime(secondsOf([&] {
-            click(*button);
-            settle();
-        }));
-}
-
 benchmark::internal::Benchmark *timed(benchmark::internal::Benchmark *registered)
 {
     return registered->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -155,14 +103,6 @@ void registerZoom()
         }));
         compare({std::string("zoom key to 300 %, drawn: ") + which.program.name, {ours, {}}, {floor, {}}, kZoomBudget});
     }
-
-    const std::string click = "zoom/prismaria2:click-R-at-200";
-    const std::string plain = "zoom/floor:plain-button-at-200:prismaria2";
-    timed(benchmark::RegisterBenchmark(click.c_str(), zoomedClick))->Unit(benchmark::kMicrosecond);
-    timed(benchmark::RegisterBenchmark(plain.c_str(), [](benchmark::State &state) {
-        plainZoomedClick(state, benchProgram());
-    }))->Unit(benchmark::kMicrosecond);
-    compare({"click to screen at 200 %: R", {click, {}}, {plain, {}}, kZoomedClickBudget});
 }
 
 } // namespace colourbench
