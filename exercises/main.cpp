@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/prismaria/icon.png")));
 #endif
     exercises::Form1 window;
-    toolkit::startView(window, window.zoom(), start.zoom, start.words);
+    toolkit::startView(window, start.zoom, start.words);
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.
     window.showFullScreen();

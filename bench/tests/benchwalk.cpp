@@ -276,7 +276,7 @@ QWidget *widgetOf(bench::Form1 &w, int control)
 
 BenchWalk::BenchWalk() : window_(std::make_unique<bench::Form1>())
 {
-    toolkit::startView(*window_, window_->zoom(), testsupport::walkView().zoom, testsupport::walkView().words);
+    toolkit::startView(*window_, testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("the bench window did not show");

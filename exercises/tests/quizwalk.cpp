@@ -204,7 +204,7 @@ QuizWalk::QuizWalk(std::uint64_t seed)
     random_ = random.get();
     window_ = std::make_unique<exercises::Form1>(std::move(random));
     ui(*window_).Timer1->clock().installEventFilter(&held_);
-    toolkit::startView(*window_, window_->zoom(), testsupport::walkView().zoom, testsupport::walkView().words);
+    toolkit::startView(*window_, testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("the exercise window did not show");

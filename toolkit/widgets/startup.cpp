@@ -52,9 +52,9 @@ Start startFromCommandLine(QApplication &application)
     return {std::nullopt, options.zoom, options.words};
 }
 
-void startView(QMainWindow &window, WindowZoom &zoom, int percent, bool words)
+void startView(QMainWindow &window, int percent, bool words)
 {
-    zoom.setPercent(percent);
+    window.findChild<WindowZoom *>()->setPercent(percent);
     window.menuBar()->findChild<QAction *>(QStringLiteral("mnuWords"))->setChecked(words);
 }
 

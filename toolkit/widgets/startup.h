@@ -8,8 +8,6 @@ class QMainWindow;
 
 namespace toolkit {
 
-class WindowZoom;
-
 // How a desktop program starts, from its command line: in the language
 // chosen there ("--lang es") or else in the system's, at a size ("--zoom
 // 150") and with the colours in words ("--words"). `exitCode` is set when
@@ -23,6 +21,6 @@ struct Start {
 Start startFromCommandLine(QApplication &application);
 
 // The window at the size and with the words that it starts with.
-void startView(QMainWindow &window, WindowZoom &zoom, int percent, bool words);
+void startView(QMainWindow &window, int percent, bool words);
 
 } // namespace toolkit

@@ -10,7 +10,7 @@
 namespace toolkit {
 namespace {
 
-constexpr int kPadding = 2; // pixels around the words, in their back colour
+constexpr int kPadding = 2; // pixels either side of the words, in their back colour
 
 } // namespace
 

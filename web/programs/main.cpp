@@ -78,7 +78,7 @@ int run(QApplication &app, const char *programTitle)
     toolkit::useLanguage(app, pageLanguage());
     QApplication::setApplicationName(QString::fromUtf8(programTitle));
     Window window;
-    toolkit::startView(window, window.zoom(), pageZoom(), pageWords());
+    toolkit::startView(window, pageZoom(), pageWords());
     pinched = &window.zoom();
     window.showFullScreen();
     const int status = app.exec();
