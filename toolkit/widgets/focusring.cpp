@@ -31,18 +31,12 @@ FocusRing::FocusRing(QWidget *client, ColourValue core, ColourValue halo)
 
 FocusRing::~FocusRing() { qApp->removeEventFilter(this); }
 
-// The control with the focus, when it is on the client.
+// The control with the focus, when it is on the client. (The ring hears
+// of its moves and changes with every other event, through the
+// application's events.)
 void FocusRing::follow(QWidget *focused)
 {
-    if (focused && !client_->isAncestorOf(focused))
-        focused = nullptr;
-    if (target_ != focused) {
-        if (target_)
-            target_->removeEventFilter(this);
-        target_ = focused;
-        if (target_)
-            target_->installEventFilter(this);
-    }
+    target_ = focused && client_->isAncestorOf(focused) ? focused : nullptr;
     fit();
 }
 
