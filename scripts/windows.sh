@@ -246,7 +246,10 @@ shoot() {
     done
     if [ "$area" = screen ]; then
         import -window root "$picture"
-    else
+    elif ! import -window "$window" "$picture" 2>/dev/null; then
+        # Under Wine the first window found may be one that Wine replaced
+        # while the program started: the window by its title once more.
+        window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
         import -window "$window" "$picture"
     fi
     kill "$pid" 2>/dev/null || true
