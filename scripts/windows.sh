@@ -224,37 +224,58 @@ readonly bench_yellow_filter="252 583"
 readonly settle_seconds=2
 readonly window_wait_seconds=60
 
-# Starts a program, waits for its window by title, acts ("X Y" clicks there
-# in the window, "key:KEYS" types), takes the picture of the window, or of
-# the whole screen when it is to show a box, and ends the program.
-shoot() {
+# The window titled TITLE that is on screen now. Under Wine the first window
+# found may be one that Wine replaces while the program starts, so every step
+# looks the window up again instead of keeping its id.
+window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1
+}
+
+# One try of a picture: starts a program, waits for its window by title, acts
+# ("X Y" clicks there in the window, "key:KEYS" types), takes the picture of
+# the window, or of the whole screen when it is to show a box, and ends the
+# program. Fails when the window went away under a step.
+shoot_once() {
     local picture=$1 area=$2 title=$3 program=$4
     shift 4
     "$program" >/dev/null 2>&1 &
-    local pid=$! window
-    window=$(timeout "$window_wait_seconds" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    [ -n "$window" ] || { echo "no window titled $title" >&2; kill "$pid"; return 1; }
-    sleep "$settle_seconds"
-    local action
-    for action in "$@"; do
-        # shellcheck disable=SC2086 # "X Y" is two words
-        case $action in
-        key:*) xdotool windowactivate --sync "$window" key --clearmodifiers "${action#key:}" ;;
-        *) xdotool mousemove --window "$window" $action click 1 ;;
-        esac
+    local pid=$! status=0 action
+    if timeout "$window_wait_seconds" xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null; then
         sleep "$settle_seconds"
-    done
-    if [ "$area" = screen ]; then
-        import -window root "$picture"
-    elif ! import -window "$window" "$picture" 2>/dev/null; then
-        # Under Wine the first window found may be one that Wine replaced
-        # while the program started: the window by its title once more.
-        window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
-        import -window "$window" "$picture"
+        for action in "$@"; do
+            # shellcheck disable=SC2086 # "X Y" is two words
+            case $action in
+            key:*) xdotool windowactivate --sync "$(window_titled "$title")" key --clearmodifiers "${action#key:}" ;;
+            *) xdotool mousemove --window "$(window_titled "$title")" $action click 1 ;;
+            esac || status=1
+            sleep "$settle_seconds"
+        done
+        if [ "$area" = screen ]; then
+            import -window root "$picture" || status=1
+        else
+            import -window "$(window_titled "$title")" "$picture" || status=1
+        fi
+    else
+        echo "no window titled $title" >&2
+        status=1
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "Screenshot: $picture"
+    return "$status"
+}
+
+# A picture, taken again from the start when a try fails: PICTURE AREA TITLE
+# PROGRAM ACTIONS..., as shoot_once.
+shoot() {
+    local attempt
+    for attempt in 1 2 3; do
+        if shoot_once "$@"; then
+            echo "Screenshot: $1"
+            return 0
+        fi
+        echo "Screenshot $1: try $attempt failed" >&2
+    done
+    return 1
 }
 
 # The exercises' window title in each language.
