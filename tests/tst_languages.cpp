@@ -9,6 +9,7 @@
 #include "exercises/rules.h"
 #include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
+#include "toolkit/core/colournames.h"
 #include "toolkit/core/language.h"
 #include "toolkit/core/startoptions.h"
 #include "toolkit/tests/support/modal.h"
@@ -28,6 +29,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -36,6 +38,49 @@ namespace {
 constexpr char kLayoutFamily[] = "DejaVu Sans";
 constexpr int kLayoutPoints = 9;
 constexpr char kLayoutStyle[] = "Fusion";
+
+// Every colour word of the translations, written out by hand beside the
+// colour it names: a word swapped in a translation (green called blue) shows.
+struct TranslatedColour {
+    std::array<int, 3> rgb;
+    const char *spanishMasculine;
+    const char *spanishFeminine;
+    const char *english; // one form for both genders
+};
+// clang-format off
+constexpr TranslatedColour kTranslatedColours[] = {
+    {{  0,   0,   0}, "negro", "negra", "black"},
+    {{255, 255, 255}, "blanco", "blanca", "white"},
+    {{128, 128, 128}, "gris", "gris", "grey"},
+    {{ 64,  64,  64}, "gris oscuro", "gris oscura", "dark grey"},
+    {{192, 192, 192}, "gris claro", "gris clara", "light grey"},
+    {{255,   0,   0}, "rojo", "roja", "red"},
+    {{  0, 255,   0}, "verde", "verde", "green"},
+    {{  0,   0, 255}, "azul", "azul", "blue"},
+    {{255, 255,   0}, "amarillo", "amarilla", "yellow"},
+    {{  0, 255, 255}, "cian", "cian", "cyan"},
+    {{255,   0, 255}, "magenta", "magenta", "magenta"},
+    {{128,   0,   0}, "granate", "granate", "maroon"},
+    {{  0, 128,   0}, "verde oscuro", "verde oscura", "dark green"},
+    {{  0,   0, 128}, "azul marino", "azul marino", "navy blue"},
+    {{128, 128,   0}, "verde oliva", "verde oliva", "olive green"},
+    {{  0, 128, 128}, "verde azulado", "verde azulada", "teal"},
+    {{128,   0, 128}, "morado", "morada", "purple"},
+    {{255, 128,   0}, "naranja", "naranja", "orange"},
+    {{255,   0, 128}, "fucsia", "fucsia", "fuchsia"},
+    {{128, 255,   0}, "verde lima", "verde lima", "lime green"},
+    {{  0, 255, 128}, "verde esmeralda", "verde esmeralda", "emerald green"},
+    {{  0, 128, 255}, "azul celeste", "azul celeste", "sky blue"},
+    {{128,   0, 255}, "violeta", "violeta", "violet"},
+    {{255, 128, 128}, "rosa", "rosa", "pink"},
+    {{128, 255, 128}, "verde claro", "verde clara", "light green"},
+    {{128, 128, 255}, "azul claro", "azul clara", "light blue"},
+    {{255, 255, 128}, "amarillo claro", "amarilla clara", "light yellow"},
+    {{255, 128, 255}, "lila", "lila", "lilac"},
+    {{128, 255, 255}, "cian claro", "cian clara", "light cyan"},
+    {{128,  64,   0}, "marrón", "marrón", "brown"},
+};
+// clang-format on
 
 // The widest and the narrowest scores: three components all wrong, a match.
 constexpr std::int16_t kLowestScore = 100 - 3 * 255;
@@ -191,12 +236,26 @@ private slots:
                                        << "" << 100 << false;
         QTest::newRow("French, then English") << none << QStringList{"fr-FR", "en-US"} << "en"
                                               << "" << 100 << false;
+        QTest::newRow("Spanish, then English") << none << QStringList{"es", "en"} << "es"
+                                               << "" << 100 << false;
         QTest::newRow("no language at all") << none << QStringList{"C"} << "ca"
                                             << "" << 100 << false;
         QTest::newRow("--lang es") << with({"--lang", "es"}) << QStringList{"en-GB"} << "es"
                                    << "" << 100 << false;
         QTest::newRow("--lang=EN") << with({"--lang=EN"}) << QStringList{"es-ES"} << "en"
                                    << "" << 100 << false;
+        QTest::newRow("--lang es-ES") << with({"--lang", "es-ES"}) << QStringList{"ca"} << "es"
+                                      << "" << 100 << false;
+        QTest::newRow("--lang ES_es") << with({"--lang", "ES_es"}) << QStringList{"ca"} << "es"
+                                      << "" << 100 << false;
+        QTest::newRow("--lang=en_GB") << with({"--lang=en_GB"}) << QStringList{"es-ES"} << "en"
+                                      << "" << 100 << false;
+        QTest::newRow("--lang ca-ES-valencia") << with({"--lang", "ca-ES-valencia"}) << QStringList{"es"} << "ca"
+                                               << "" << 100 << false;
+        QTest::newRow("--lang fr-FR") << with({"--lang", "fr-FR"}) << QStringList{"es-ES"} << "es"
+                                      << "Idioma desconegut: «fr-FR». Els idiomes són: ca (català), en (English), es "
+                                         "(español)."
+                                      << 100 << false;
         QTest::newRow("--lang ca over Spanish") << with({"--lang", "ca"}) << QStringList{"es-ES"} << "ca"
                                                 << "" << 100 << false;
         QTest::newRow("--lang fr") << with({"--lang", "fr"}) << QStringList{"es-ES"} << "es"
@@ -236,6 +295,38 @@ private slots:
             QVERIFY(!choice.error.isEmpty());
         else
             QCOMPARE(choice.error, error);
+    }
+
+    // Each translated colour word names its own colour, in both genders.
+    void colourWordsInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<QString>("masculine");
+        QTest::addColumn<QString>("feminine");
+        for (const TranslatedColour &colour : kTranslatedColours) {
+            const auto [red, green, blue] = colour.rgb;
+            QTest::addRow("es %s", colour.spanishMasculine)
+                << "es" << red << green << blue << QString::fromUtf8(colour.spanishMasculine)
+                << QString::fromUtf8(colour.spanishFeminine);
+            QTest::addRow("en %s", colour.english) << "en" << red << green << blue << QString::fromUtf8(colour.english)
+                                                   << QString::fromUtf8(colour.english);
+        }
+    }
+    void colourWordsInEachLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(QString, masculine);
+        QFETCH(QString, feminine);
+        QVERIFY(toolkit::useLanguage(*QCoreApplication::instance(), code));
+        const toolkit::ColourName name = toolkit::nearestColourName(red, green, blue);
+        QCOMPARE(toolkit::colourWord(name, toolkit::Gender::Masculine), masculine);
+        QCOMPARE(toolkit::colourWord(name, toolkit::Gender::Feminine), feminine);
     }
 
     // What a pupil reads and hears, language by language: a language with no

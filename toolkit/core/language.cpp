@@ -26,12 +26,6 @@ QString translationFile(const QString &code)
            QLatin1String(kTranslationSuffix);
 }
 
-// "es-ES", "en_GB" and "ca-ES-valencia" all name a language by their first part.
-QString languagePart(const QString &tag)
-{
-    return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-}
-
 bool install(QCoreApplication &application, const QString &file, const QString &folder = {})
 {
     auto *translator = new QTranslator(&application);
@@ -55,6 +49,11 @@ void removeTranslators(QCoreApplication &application)
 
 } // namespace
 
+QString languageCode(const QString &tag)
+{
+    return tag.trimmed().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
 QStringList availableLanguages()
 {
     QStringList codes{QLatin1String(kSourceLanguage)};
@@ -67,8 +66,8 @@ QStringList availableLanguages()
 QString chooseLanguage(const QStringList &preferred, const QStringList &available)
 {
     for (const QString &tag : preferred)
-        if (available.contains(languagePart(tag)))
-            return languagePart(tag);
+        if (available.contains(languageCode(tag)))
+            return languageCode(tag);
     return QLatin1String(kSourceLanguage);
 }
 

@@ -15,6 +15,10 @@ inline constexpr char kSourceLanguage[] = "ca";
 // Catalan first, then the code of each translation built in ("en", "es").
 QStringList availableLanguages();
 
+// The language a tag names, by its first part, in lower case: "es" for
+// "es-ES", "ES_es" and "es"; "ca" for "ca-ES-valencia".
+QString languageCode(const QString &tag);
+
 // The first of the preferred languages, as a system lists them ("es-ES",
 // "en_GB", "ca-ES-valencia"), that is available; Catalan when none is.
 QString chooseLanguage(const QStringList &preferred, const QStringList &available);

@@ -36,7 +36,7 @@ StartOptions startOptions(const QStringList &arguments, const QStringList &syste
         options.help = parser.helpText();
     options.words = parser.isSet(words);
     if (parser.isSet(lang)) {
-        const QString asked = parser.value(lang).trimmed().toLower();
+        const QString asked = languageCode(parser.value(lang));
         if (available.contains(asked))
             options.language = asked;
         else
