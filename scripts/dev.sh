@@ -13,7 +13,8 @@ build="$root/build"
 sanitized="$root/build-sanitize"
 packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
           libbenchmark-dev valgrind desktop-file-utils appstream
-          xvfb x11-utils openbox xdotool dbus at-spi2-core python3-pyatspi orca)
+          xvfb x11-utils openbox xdotool dbus at-spi2-core python3-pyatspi orca
+          xdg-desktop-portal libglib2.0-bin fuse3)
 jobs=$(nproc)
 
 # Configures the build folder DIR with the given options and builds

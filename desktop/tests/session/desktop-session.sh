@@ -19,7 +19,41 @@ xvfb_log=$(mktemp)
 XDG_RUNTIME_DIR=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>"$xvfb_log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$ready" "$xvfb_log"' EXIT
+
+# The processes that run in this session: all carry its runtime folder.
+session_processes() {
+    grep -lsz "^XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR\$" /proc/[0-9]*/environ | cut -d/ -f3 | grep -vx "$$" || true
+}
+
+# Ends what the session started (services the bus started may outlive the
+# bus: the document portal keeps a FUSE folder mounted in the runtime folder),
+# takes down what is mounted in its folder and removes it. A cleanup that
+# cannot finish says so and keeps the command's own exit status.
+clean_up() {
+    local status=$? pids mount
+    kill "$xvfb" 2>/dev/null || true
+    pids=$(session_processes)
+    # shellcheck disable=SC2086 # one pid a word
+    [ -z "$pids" ] || kill $pids 2>/dev/null || true
+    for _ in $(seq 40); do
+        [ -z "$(session_processes)" ] && break
+        sleep 0.05
+    done
+    pids=$(session_processes)
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+    # Mount points are the fifth field of mountinfo; deepest first.
+    awk -v dir="$XDG_RUNTIME_DIR/" 'index($5, dir) == 1 { print $5 }' /proc/self/mountinfo | sort -r |
+        while read -r mount; do
+            fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null ||
+                umount -l "$mount" 2>/dev/null || true
+        done
+    if ! rm -rf "$XDG_RUNTIME_DIR" "$ready" "$xvfb_log" 2>/dev/null; then
+        echo "desktop-session.sh: could not remove $XDG_RUNTIME_DIR entirely; left in place" >&2
+    fi
+    exit "$status"
+}
+trap clean_up EXIT
 for _ in $(seq "$xvfb_wait_steps"); do
     [ -s "$ready" ] && break
     kill -0 "$xvfb" 2>/dev/null || break
