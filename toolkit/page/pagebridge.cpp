@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ private:
 
     void syncSoon();
     void sync();
-    void visit(QAccessibleInterface *face, int container, val &nodes);
+    void visit(QAccessibleInterface *face, int container, val &nodes, QSet<QObject *> &visited);
     val nodeOf(QAccessibleInterface *face, const char *kind, int id, int container) const;
     QObject *focused() const;
     void followMenu(QObject *object);
@@ -239,19 +240,27 @@ void PageBridge::sync()
     val nodes = val::array();
     QWidgetList windows = QApplication::topLevelWidgets();
     std::stable_partition(windows.begin(), windows.end(), [](QWidget *window) { return !window->parentWidget(); });
+    QSet<QObject *> visited;
     for (QWidget *window : windows)
         if (window->isVisible() && !qobject_cast<QMenu *>(window))
             if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window))
-                visit(face, 0, nodes);
+                visit(face, 0, nodes, visited);
+    // A popup menu that no menu bar opens (a text box's edit menu) stands
+    // on its own, after the windows.
+    for (QWidget *window : windows)
+        if (auto *menu = qobject_cast<QMenu *>(window); menu && menu->isVisible() && !visited.contains(menu))
+            if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu))
+                visit(face, 0, nodes, visited);
     QObject *focus = focused();
     page().call<void>("sync", nodes, focus ? idOf(focus) : 0);
 }
 
-void PageBridge::visit(QAccessibleInterface *face, int container, val &nodes)
+void PageBridge::visit(QAccessibleInterface *face, int container, val &nodes, QSet<QObject *> &visited)
 {
     const char *kind = kindOf(face);
     int inner = container;
     if (kind && face->object()) {
+        visited.insert(face->object());
         const int id = idOf(face->object());
         nodes.call<void>("push", nodeOf(face, kind, id, container));
         if (holdsOthers(kind))
@@ -260,7 +269,7 @@ void PageBridge::visit(QAccessibleInterface *face, int container, val &nodes)
     }
     for (int k = 0; k < face->childCount(); ++k)
         if (QAccessibleInterface *child = face->child(k))
-            visit(child, inner, nodes);
+            visit(child, inner, nodes, visited);
 }
 
 val PageBridge::nodeOf(QAccessibleInterface *face, const char *kind, int id, int container) const
@@ -281,6 +290,7 @@ val PageBridge::nodeOf(QAccessibleInterface *face, const char *kind, int id, int
     node.set("focusable", bool(state.focusable));
     node.set("checkable", bool(state.checkable));
     node.set("checked", bool(state.checked));
+    node.set("readOnly", bool(state.readOnly));
     if (auto *action = qobject_cast<QAction *>(object); action && action->menu()) {
         node.set("opens", true);
         node.set("expanded", action->menu()->isVisible());

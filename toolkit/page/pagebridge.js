@@ -44,7 +44,7 @@ Module.prismariaPage = (() => {
     image: () => made('div', 'img'),
     group: () => made('div', 'group'),
     text: () => made('div', null),
-    textbox: () => made('div', 'textbox', { 'aria-readonly': 'true' }),
+    textbox: () => made('div', 'textbox'),
     slider: () => {
       const range = made('input', null);
       range.type = 'range';
@@ -120,6 +120,8 @@ Module.prismariaPage = (() => {
       setText(element, node.kind === 'text' ? node.name : node.value);
     if (node.kind !== 'text')
       setAttribute(element, 'aria-label', node.name);
+    if (node.kind === 'textbox')
+      setAttribute(element, 'aria-readonly', node.readOnly && 'true');
     if (node.kind === 'menuitem') {
       setAttribute(element, 'role', node.checkable ? 'menuitemradio' : 'menuitem');
       setAttribute(element, 'aria-checked', node.checkable && String(node.checked));

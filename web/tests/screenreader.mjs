@@ -85,6 +85,8 @@ function describe(node, byId) {
     focused: property(node, 'focused') === true,
     disabled: property(node, 'disabled') === true,
     live: property(node, 'live'),
+    modal: property(node, 'modal') === true,
+    readOnly: property(node, 'readonly') === true,
     children,
     node,
   };
@@ -126,7 +128,10 @@ async function open(browser, url) {
 
 const actOn = (page, control) => page.$eval(`[data-name="${control}"]`, (element) => element.click());
 
-export async function screenReaderTests({ browser, url, test }) {
+export async function screenReaderTests({ browser, url, test: run }) {
+  const test = (name, body) => run(name, body, {
+    chromiumOnly: "reads Chromium's accessibility tree over its DevTools protocol (in Firefox, Orca reads the pages)",
+  });
   for (const program of kPrograms) {
     await test(`${program.file}: every control says to a screen reader what it says on the desktop`, async () => {
       const page = await openProgram(browser, url(program.file));
@@ -168,6 +173,7 @@ export async function screenReaderTests({ browser, url, test }) {
       tree = await readTree(page);
       const box = tree.nodes.find((node) => node.role === 'alertdialog');
       assert.ok(box, "the level's box is a dialog");
+      assert.ok(box.modal, 'a modal one: what lies behind it is not read');
       assert.deepEqual([box.name, box.description], ['tintquiz2', kLevelOne], 'the box, by its caption and text');
       const inBox = await page.evaluate(() => ({
         inside: document.activeElement.closest('[role=alertdialog]') !== null,
@@ -196,6 +202,33 @@ export async function screenReaderTests({ browser, url, test }) {
       assert.equal(said[0], said[1], 'the same score is said again');
       await page.close();
     });
+
+  await test('tintquiz2.html: the score box is read as the text box a pupil can type in, and its edit menu '
+    + 'is read while it is open', async () => {
+    const page = await open(browser, url('tintquiz2.html'));
+    const places = exercisePlaces(menuBarHeight(await pixels(page)));
+    await press(page, 'Alt+e', '1', 'Enter');
+    await click(page, places.sample);
+    let tree = await readTree(page);
+    const score = tree.controls.get('txtpunts');
+    assert.equal(score?.role, 'textbox', 'the score box is a text box');
+    assert.match(score.value ?? score.text, kScore, 'it reads the score');
+    assert.ok(!score.readOnly, 'one a pupil can type in');
+    const [left, top, width, height] = places.score;
+    await page.mouse.click(left + width / 2, top + height / 2, { button: 'right' });
+    await settle(page);
+    tree = await readTree(page);
+    const menu = tree.nodes.find((node) => node.role === 'menu');
+    assert.ok(menu, 'the edit menu is read as a menu');
+    const items = tree.nodes.filter((node) => node.role === 'menuitem').map((node) => node.name);
+    assert.ok(items.some((name) => name.startsWith('Selecciona-ho tot')), `its items, in Catalan: ${items.join(', ')}`);
+    assert.ok(await page.evaluate(() => document.activeElement.closest('[role=menu]') !== null),
+              'the menu has the focus');
+    await press(page, 'Escape');
+    tree = await readTree(page);
+    assert.ok(!tree.nodes.some((node) => node.role === 'menu'), 'closed, it is gone');
+    await page.close();
+  });
 
   await test('prismaria2.html: Tab to "R" and Space say the light at the eye; "Off" shows with it', async () => {
     const page = await open(browser, url('prismaria2.html'));
