@@ -54,10 +54,11 @@ async function exercisesAnswer(page, boxOpen) {
 }
 
 // A copy of the site as its next version would be: another version's name
-// in the worker, and the loader changed, with its digest in the worker's
-// list, unless the copy is to be half done (the loader's digest left as
-// the old one's); returns the folder.
-function nextVersion(site, { halfDone = false } = {}) {
+// in the worker (unless sameName, as a rebuild of the same version), and
+// the loader changed, with its digest in the worker's list, unless the copy
+// is to be half done (the loader's digest left as the old one's); returns
+// the folder.
+function nextVersion(site, { halfDone = false, sameName = false } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'prismaria-next-'));
   cpSync(site, folder, { recursive: true });
   const loader = join(folder, 'arrencada.js');
@@ -67,7 +68,8 @@ function nextVersion(site, { halfDone = false } = {}) {
   const version = workerVersion(site);
   const worker = readFileSync(join(folder, kWorker), 'utf8')
     .replace(digest(before), halfDone ? digest(before) : digest(readFileSync(loader)))
-    .replace(`const kVersion = '${version}'`, `const kVersion = '${version.replace('-web-', '-web-seguent-')}'`);
+    .replace(`const kVersion = '${version}'`,
+             `const kVersion = '${sameName ? version : version.replace('-web-', '-web-seguent-')}'`);
   writeFileSync(join(folder, kWorker), worker);
   return folder;
 }
@@ -108,7 +110,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     assert.equal(await front.evaluate(() => document.documentElement.getAttribute('translate')), null,
                  'the front page, real text, may be translated');
     await front.close();
-  });
+  }, { chromiumOnly: "installability is Chromium's check, its manifest read over the DevTools protocol" });
 
   await test('offline: after one visit of a program, it opens again without the server, and so does the other',
              async () => {
@@ -150,6 +152,68 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await context.close();
     }
   });
+
+  await test('behind a server with clean addresses (x.html sent to x, index.html to /), every page opens online '
+    + 'and offline', async () => {
+    const server = await serve(site, 0, ['--clean-addresses']);
+    const context = await browser.createBrowserContext();
+    const at = (path) => new URL(path, server.address).href;
+    try {
+      const page = await openProgram(context, at('tintquiz2.html'));
+      assert.equal(page.url(), at('tintquiz2'), 'the server sent the page to its clean address');
+      await workerReady(page);
+      await exercisesAnswer(page, boxOpen);
+      await server.stop();
+      await assert.rejects(fetch(server.address), 'the server is gone');
+      for (const path of ['tintquiz2', 'tintquiz2.html', 'tintquiz2?lang=es']) {
+        const again = await openProgram(context, at(path));
+        await exercisesAnswer(again, boxOpen);
+        await again.close();
+      }
+      await benchAnswers(await openProgram(context, at('prismaria2')));
+      for (const path of ['', 'index.html', 'index']) {
+        const front = await context.newPage();
+        await front.goto(at(path));
+        assert.match(await front.title(), /Prismaria 2/, `the front page at "/${path}" without the server`);
+        await front.close();
+      }
+    } finally {
+      await server.stop();
+      await context.close();
+    }
+  });
+
+  // With application/wasm the browser compiles the program while it
+  // downloads; a server that sends another type makes that fail, and the
+  // page compiles it once it is whole instead.
+  for (const [type, streamed] of [['application/wasm', true], ['application/octet-stream', false]]) {
+    await test(`.wasm sent as ${type}: both programs start${streamed ? ', compiled while downloading' : ''}`,
+      async () => {
+        const server = await serve(site, 0, ['--wasm-type', type]);
+        const context = await browser.createBrowserContext();
+        try {
+          for (const file of ['prismaria2.html', 'tintquiz2.html']) {
+            const page = await openProgram(context, new URL(file, server.address).href, {
+              beforeLoad: (opening) => opening.evaluateOnNewDocument(() => {
+                const compile = WebAssembly.compileStreaming;
+                WebAssembly.compileStreaming = (...args) => compile.apply(WebAssembly, args).then(
+                  (module) => { window.streamed = true; return module; },
+                  (error) => { window.streamed = false; throw error; });
+              }),
+            });
+            assert.equal(await page.evaluate(() => window.streamed), streamed, `${file}: compiled while downloading`);
+            if (file === 'tintquiz2.html')
+              await exercisesAnswer(page, boxOpen);
+            else
+              await benchAnswers(page);
+            await page.close();
+          }
+        } finally {
+          await server.stop();
+          await context.close();
+        }
+      });
+  }
 
   // The site served to a fresh browser context, with its next version
   // (nextVersion's OPTIONS) made beside it: BODY gets the context, the
@@ -216,6 +280,21 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await sleep(1000);
       assert.deepEqual((await cacheNames(updated)).map((name) => name.split(' ')[0]), [workerVersion(next)],
                        'only the next version is kept');
+    });
+  });
+
+  await test('a rebuild under the same version name, one file changed, is served new at the next page opened',
+             async () => {
+    await withNextVersion({ sameName: true }, async ({ context, address, serveNext }) => {
+      const first = await openProgram(context, address('tintquiz2.html'));
+      const [before] = await workerReady(first);
+      await serveNext();
+      await first.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      const after = await workerReady(first);
+      assert.ok(after.some((name) => name !== before), `a cache of its own for the rebuild: ${after}`);
+      const page = await openProgram(context, address('prismaria2.html'));
+      assert.equal(await page.evaluate(() => window.versioSeguent), 'sí', "the rebuild's loader");
+      await benchAnswers(page);
     });
   });
 
