@@ -36,7 +36,7 @@ programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
 packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium
-          xvfb imagemagick librsvg2-bin x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi orca)
+          firefox-esr xvfb imagemagick librsvg2-bin x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi orca)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -278,6 +278,20 @@ in_chromium() {
     CHROMIUM=${CHROMIUM:-/usr/bin/chromium} SERVER="$root/web/serve.py" node "$tests/$1" "${@:2}"
 }
 
+# The same in Debian's Firefox ESR, in a window on a virtual display of its
+# own: Firefox has WebGL there, and none headless.
+in_firefox() {
+    node_packages
+    ENGINE=firefox FIREFOX=${FIREFOX:-/usr/bin/firefox-esr} SERVER="$root/web/serve.py" \
+        xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" node "$tests/$1" "${@:2}"
+}
+
+# The browser tests in each engine, each engine's summary last.
+browser_tests() {
+    in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
+    in_firefox run-tests.mjs "$(site_folder)" "$build/test-shots-firefox"
+}
+
 # Both pages as a screen reader's user meets them: Chromium with Orca in a
 # desktop session of their own, as the desktop programs' screen-reader test.
 with_orca() {
@@ -307,7 +321,7 @@ serve)
     exec python3 "$root/web/serve.py" "$(site_folder)" "${2:-8000}"
     ;;
 test)
-    in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
+    browser_tests
     with_orca
     ;;
 test-orca)
@@ -327,7 +341,7 @@ all)
     build_web_qt
     build_project
     make_site
-    in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
+    browser_tests
     with_orca
     ;;
 *)

@@ -14,18 +14,20 @@ const kChromiumFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'
 export const kViewport = { width: 1024, height: 768 };
 const kLoadTimeoutMs = 120000;
 
-// Serves FOLDER with web/serve.py on PORT, by default a free one; resolves
+// Serves FOLDER with web/serve.py on PORT, by default a free one, with
+// serve.py's OPTIONS ('--clean-addresses', '--wasm-type', TYPE); resolves
 // to its address and a function that stops it, which resolves once it has
 // stopped.
-export async function serve(folder, port = 0) {
-  const server = spawn('python3', [process.env.SERVER, folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+export async function serve(folder, port = 0, options = []) {
+  const server = spawn('python3', [process.env.SERVER, folder, String(port), ...options],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   const [address] = await once(lines, 'line');
   const stopped = once(server, 'exit');
   return { address, port: Number(new URL(address).port), stop: () => { server.kill(); return stopped; } };
 }
 
-export async function launch() {
+function launchChromium() {
   const rootArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -33,6 +35,36 @@ export async function launch() {
     args: [...kChromiumFlags, ...rootArgs],
     defaultViewport: kViewport,
   });
+}
+
+function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: !process.env.DISPLAY,
+    defaultViewport: kViewport,
+    // No questions of a first start.
+    extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false },
+  });
+}
+
+// Every uncaught error of any page the browser opens, as "page: message";
+// a test fails when one is added while it runs.
+export const pageErrors = [];
+
+// The browser engine under test: ENGINE=chromium (Debian's Chromium,
+// headless, WebGL in software), or ENGINE=firefox (Debian's Firefox ESR over
+// WebDriver BiDi; in a window on the display DISPLAY names, where it has
+// WebGL, or headless, where it has none).
+export const kEngine = process.env.ENGINE || 'chromium';
+
+export async function launch() {
+  const browser = kEngine === 'firefox' ? await launchFirefox() : await launchChromium();
+  browser.on('targetcreated', async (target) => {
+    const page = await target.page();
+    page?.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`));
+  });
+  return browser;
 }
 
 // Opens a program's page and waits until Qt has drawn its window: the
@@ -44,8 +76,7 @@ export async function openProgram(browser, url, { touch = false, beforeLoad } = 
   if (touch)
     await page.setViewport({ ...kViewport, hasTouch: true });
   await page.evaluateOnNewDocument(recordFirstDraw);
-  beforeLoad?.(page);
-  page.on('pageerror', (error) => console.error(`page error on ${page.url()}: ${error.message}`));
+  await beforeLoad?.(page);
   await page.goto(url);
   await page.waitForFunction(() => window.firstDrawMs !== undefined
     && !document.getElementById('pantalla').hidden, { timeout: kLoadTimeoutMs, polling: 50 });

@@ -121,7 +121,9 @@ export async function languageTests({ test, browser, url, shots }) {
     await page.goto(url('tintquiz2.html?lang=es'), { waitUntil: 'domcontentloaded' });
     const manifest = await page.$eval('link[rel=manifest]', (link) => link.href);
     assert.match(manifest, /tintquiz2-es\.webmanifest$/);
-    const app = await (await page.goto(manifest)).json();
+    // Read by the page itself: Firefox downloads a manifest it is sent to
+    // rather than showing it.
+    const app = await page.evaluate((address) => fetch(address).then((response) => response.json()), manifest);
     assert.deepEqual([app.name, app.lang, app.start_url, app.id],
                      ['Mezcla aditiva de colores', 'es', 'tintquiz2.html?lang=es', 'tintquiz2.html?lang=es']);
     await page.close();

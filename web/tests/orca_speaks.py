@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen reader Orca says while a pupil uses both programs' pages
-in Chromium from the keyboard alone, as the desktop programs' test hears
-them (desktop/tests/session/orca_speaks.py, whose Orca and keys this takes).
+in Chromium and in Firefox from the keyboard alone, as the desktop
+programs' test hears them (desktop/tests/session/orca_speaks.py, whose Orca
+and keys this takes).
 
-    orca_speaks.py SITE_FOLDER
+    orca_speaks.py SITE_FOLDER [chromium|firefox ...]
 
 Run inside desktop/tests/session/desktop-session.sh (scripts/web.sh
 test-orca). Chromium runs with its accessibility on, each page as an
-application window of its own.
+application window of its own; Firefox in kiosk mode, a fresh profile each
+time, with its accessibility on.
 """
+import json
 import os
 import re
 import subprocess
@@ -31,7 +34,29 @@ CHROMIUM_FLAGS = [
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--window-position=0,0", "--window-size=1100,800",
 ]
+FIREFOX = os.environ.get("FIREFOX", "/usr/bin/firefox-esr")
+# A fresh profile's first start asks nothing and shows no page of its own.
+FIREFOX_PREFS = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "startup.homepage_welcome_url": "",
+    "datareporting.policy.dataSubmissionPolicyBypassNotification": True,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "accessibility.force_disabled": 0,
+}
 LOADING = 180  # seconds for a page to load its program on a busy machine
+
+
+def browser_command(browser, profile, url):
+    """The command that opens URL alone in a window of BROWSER, with its
+    profile in the folder PROFILE."""
+    if browser == "firefox":
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
+            for name, value in FIREFOX_PREFS.items():
+                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        return [FIREFOX, "--new-instance", "--profile", profile, "--kiosk", url]
+    return [CHROMIUM, *CHROMIUM_FLAGS, f"--user-data-dir={profile}", f"--app={url}"]
 
 
 def serve(site):
@@ -45,13 +70,13 @@ class Page:
     """A program's page in Chromium, open until the block ends; Orca has
     named the control that has the focus."""
 
-    def __init__(self, address, file, first_focus, orca):
-        # Chromium's helpers may still write to its profile as it ends.
+    def __init__(self, browser, address, file, first_focus, orca):
+        # A browser's helpers may still write to its profile as it ends.
         self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         since = orca.mark()
-        self.browser = subprocess.Popen(
-            [CHROMIUM, *CHROMIUM_FLAGS, f"--user-data-dir={self.profile.name}", f"--app={address}{file}"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        environment = {**os.environ, "GNOME_ACCESSIBILITY": "1", "MOZ_ACCESSIBILITY_ATK": "1"}
+        self.browser = subprocess.Popen(browser_command(browser, self.profile.name, f"{address}{file}"),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment)
         orca.wait_to_say(first_focus, since, LOADING)
         orca.wait_until_settled()
 
@@ -86,13 +111,15 @@ def tab_until(orca, pattern):
     raise AssertionError(f"Tab never reached /{pattern}/")
 
 
-def level_one(address, orca):
-    with Page(address, "tintquiz2.html", r"^VERMELL", orca):
+def level_one(browser, address, orca):
+    print(f"-- {browser}")
+    with Page(browser, address, "tintquiz2.html", r"^VERMELL", orca):
         answer_level_one(orca, "Return", tab_until)
 
 
-def red_light(address, orca):
-    with Page(address, "prismaria2.html", r"^vermell", orca):
+def red_light(browser, address, orca):
+    print(f"-- {browser}")
+    with Page(browser, address, "prismaria2.html", r"^vermell", orca):
         # In a web page Orca speaks a push button named by one character by
         # its description instead: "R" is "llum vermella push button".
         print(f"ok: the light: {tab_until(orca, r'^(R|llum vermella) push button')!r}")
@@ -104,7 +131,12 @@ def red_light(address, orca):
 
 if __name__ == "__main__":
     server, address = serve(sys.argv[1])
+    browsers = sys.argv[2:] or ["chromium", "firefox"]
+    steps = []
+    for name in browsers:
+        steps += [lambda orca, name=name: level_one(name, address, orca),
+                  lambda orca, name=name: red_light(name, address, orca)]
     try:
-        listening([lambda orca: level_one(address, orca), lambda orca: red_light(address, orca)])
+        listening(steps)
     finally:
         server.terminate()

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight }
+import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight, pageErrors, kEngine }
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 import { touchTests } from './touch.mjs';
@@ -14,6 +14,7 @@ import { offlineTests } from './offline.mjs';
 import { screenReaderTests } from './screenreader.mjs';
 import { languageTests } from './languages.mjs';
 import { viewTests } from './view.mjs';
+import { workerTests } from './worker.mjs';
 
 const [site, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
@@ -30,10 +31,19 @@ const server = await serve(site);
 const browser = await launch();
 const results = [];
 
-async function test(name, body) {
+// A test that needs what only Chromium gives (its DevTools protocol: the
+// accessibility tree, touch emulation, the manifest's check, requests held
+// back) says why in chromiumOnly; in another engine it is listed as not run.
+async function test(name, body, { chromiumOnly } = {}) {
+  if (chromiumOnly && kEngine !== 'chromium') {
+    results.push({ name, skipped: chromiumOnly });
+    return;
+  }
   const started = Date.now();
+  const errorsBefore = pageErrors.length;
   try {
     await body();
+    assert.deepEqual(pageErrors.slice(errorsBefore), [], 'no uncaught error on a page');
     results.push({ name, passed: true, seconds: (Date.now() - started) / 1000 });
   } catch (error) {
     results.push({ name, passed: false, seconds: (Date.now() - started) / 1000, error: error.message });
@@ -109,7 +119,7 @@ for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.htm
     assert.ok(await program.$eval('#carrega', (element) => element.hidden), 'the loading screen is gone');
     await program.screenshot({ path: join(shots, file.replace('.html', '.png')) });
     await program.close();
-  });
+  }, { chromiumOnly: "holds the program's code back with Chromium's request interception" });
 }
 
 await test('prismaria2.html: a page smaller than the bench scrolls instead of squeezing it', async () => {
@@ -289,15 +299,22 @@ await offlineTests({ test, browser, url, site, boxOpen });
 await screenReaderTests({ browser, url, test });
 await languageTests({ test, browser, url, shots });
 await viewTests({ test, browser, url });
+await workerTests({ test });
 
 await browser.close();
 server.stop();
 
 for (const result of results) {
+  if (result.skipped) {
+    console.log(`skip  ${result.name}: ${result.skipped}`);
+    continue;
+  }
   console.log(`${result.passed ? 'ok  ' : 'FAIL'}  ${result.name} (${result.seconds.toFixed(1)} s)`);
   if (!result.passed)
     console.log(`      ${result.error.split('\n').join('\n      ')}`);
 }
-const failed = results.filter((result) => !result.passed).length;
-console.log(`${results.length - failed} passed, ${failed} failed; screenshots in ${shots}`);
+const skipped = results.filter((result) => result.skipped).length;
+const failed = results.filter((result) => !result.skipped && !result.passed).length;
+console.log(`${kEngine}: ${results.length - skipped - failed} passed, ${failed} failed, ${skipped} not run here; `
+            + `screenshots in ${shots}`);
 process.exit(failed ? 1 : 0);

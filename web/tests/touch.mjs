@@ -68,7 +68,8 @@ async function pageState(page) {
   });
 }
 
-export async function touchTests({ test, browser, url, openExercises, boxOpen }) {
+export async function touchTests({ test: run, browser, url, openExercises, boxOpen }) {
+  const test = (name, body) => run(name, body, { chromiumOnly: "needs Chromium's emulation of a touch screen" });
   await test('tintquiz2.html, touch: one tap on a scroll bar\'s arrow moves the bar one step', async () => {
     const { page, places } = await openExercises({ touch: true, raiseRed: false });
     await tap(page, places.redMore);

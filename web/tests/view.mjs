@@ -145,7 +145,7 @@ export async function viewTests({ test, browser, url }) {
                                                  scrolled: [window.scrollX, window.scrollY] }));
       assert.deepEqual(state, { zoom: 1, scrolled: [0, 0] }, 'the page itself neither zoomed nor scrolled');
       await page.close();
-    });
+    }, { chromiumOnly: 'a pinch is a gesture of the touch screen Chromium emulates' });
 
   // A point of each window's client area, in its own pixels, away from every
   // control: the black of the bench, the white of the exercises.
