@@ -197,8 +197,9 @@ export async function workerTests({ test }) {
       await first.activate();
       // The server still holds the first version's programes.js under the next one's list.
       await assert.rejects(worker(origin, 'v2', kNext).installServed(), /not the file of v2/);
+      assert.deepEqual(cachesOf(origin).map((name) => name.split(' ')[0]), ['v1'],
+                       'once the installation has failed, only the first version is kept');
       await first.activate();
-      assert.deepEqual(cachesOf(origin).map((name) => name.split(' ')[0]), ['v1'], 'only the first version is kept');
       assert.equal(await first.open('tintquiz2.html'), 'exercicis 1', 'and it still opens the pages');
     });
 
