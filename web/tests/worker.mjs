@@ -148,16 +148,22 @@ const filesIn = (origin, cache) => [...origin.stores.get(cache).keys()].map((url
 const kFirst = { 'index.html': 'portada 1', 'tintquiz2.html': 'exercicis 1', 'programes.js': 'codi 1' };
 const kNext = { ...kFirst, 'programes.js': 'codi 2' };
 
+// A site whose first version is installed and in use.
+async function firstInUse() {
+  const origin = new Origin();
+  const first = worker(origin, 'v1', kFirst);
+  await first.install();
+  await first.activate();
+  return { origin, first };
+}
+
 export async function workerTests({ test }) {
   await test('offline worker: an update that starts at any step of a tidy keeps its cache whole', async () => {
     // Hold the tidy at its first step, then its second, and so on, until it
     // runs to its end without reaching the step held: at each, the next
     // version is installed whole before the tidy goes on.
     for (let held = 1; ; ++held) {
-      const origin = new Origin();
-      const first = worker(origin, 'v1', kFirst);
-      await first.install();
-      await first.activate();
+      const { origin, first } = await firstInUse();
       const next = worker(origin, 'v2', kNext);
       let reached = false;
       origin.hold = { at: origin.steps + held, then: async () => { reached = true; await next.install(); } };
@@ -176,10 +182,7 @@ export async function workerTests({ test }) {
 
   await test('offline worker: a file changed under the same version name is a new version, served new',
     async () => {
-      const origin = new Origin();
-      const first = worker(origin, 'v1', kFirst);
-      await first.install();
-      await first.activate();
+      const { origin, first } = await firstInUse();
       const rebuilt = worker(origin, 'v1', kNext);
       await rebuilt.install();
       await rebuilt.activate();
@@ -191,10 +194,7 @@ export async function workerTests({ test }) {
 
   await test('offline worker: a version whose files do not match its list is not taken, and its cache goes',
     async () => {
-      const origin = new Origin();
-      const first = worker(origin, 'v1', kFirst);
-      await first.install();
-      await first.activate();
+      const { origin, first } = await firstInUse();
       // The server still holds the first version's programes.js under the next one's list.
       await assert.rejects(worker(origin, 'v2', kNext).installServed(), /not the file of v2/);
       assert.deepEqual(cachesOf(origin).map((name) => name.split(' ')[0]), ['v1'],
@@ -205,10 +205,7 @@ export async function workerTests({ test }) {
 
   await test('offline worker: clean addresses open the kept pages (x for x.html, the folder for index.html)',
     async () => {
-      const origin = new Origin();
-      const first = worker(origin, 'v1', kFirst);
-      await first.install();
-      await first.activate();
+      const { origin, first } = await firstInUse();
       origin.server.clear(); // offline
       for (const [address, text] of [['', 'portada 1'], ['index.html', 'portada 1'], ['index', 'portada 1'],
                                      ['tintquiz2', 'exercicis 1'], ['tintquiz2.html?lang=es', 'exercicis 1']])
