@@ -12,15 +12,20 @@
 #   bash scripts/web.sh site       the site's folder and its zip
 #   bash scripts/web.sh serve [PORT]
 #                                  serves the site on 127.0.0.1 to try it
-#   bash scripts/web.sh test       the browser tests, in Debian's Chromium,
-#                                  then test-orca
-#   bash scripts/web.sh test-orca  both pages in Chromium in a desktop session
-#                                  of their own, read by the screen reader Orca
-#   bash scripts/web.sh shots      screenshots of both pages in Chromium
+#   bash scripts/web.sh test       the browser tests in Debian's Chromium and
+#                                  Firefox ESR, each with WebGL and without,
+#                                  and in WebKitGTK, then test-orca
+#   bash scripts/web.sh test-orca  both pages in Chromium, then Firefox, in a
+#                                  desktop session of their own, read by the
+#                                  screen reader Orca
+#   bash scripts/web.sh shots      screenshots of both pages in Chromium, with
+#                                  WebGL and without
 #   bash scripts/web.sh bench [--report-only]
 #                                  start-up time and size against a bare
-#                                  Qt window built the same way; fails
-#                                  when over budget unless --report-only
+#                                  Qt window built the same way, and a
+#                                  click's redraw, in Chromium with WebGL
+#                                  and without; fails when over budget
+#                                  unless --report-only
 #
 # Qt for WebAssembly is built from source once and cached under
 # ~/.cache/prismaria (see scripts/cross-build.sh); everything else goes to
@@ -36,7 +41,7 @@ programs="$build/programs"
 site_parent="$build/site"
 tests="$root/web/tests"
 packages=("${cross_packages[@]}" gzip brotli python3 fonttools patch emscripten binaryen nodejs node-acorn chromium
-          firefox-esr xvfb imagemagick librsvg2-bin x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi orca)
+          firefox-esr webkit2gtk-driver xvfb imagemagick librsvg2-bin x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi orca)
 # Debian's npm, unless a Node from elsewhere brought its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -91,8 +96,13 @@ for feature in "${qt_unused_features[@]}"; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 # qtbase's patches for the browser, kept in web/qt-patches/ (the README
-# says what each does).
-qt_patches=("$root"/web/qt-patches/*.patch)
+# says what each does), in the order they apply: the drawing without WebGL
+# is written against the compositor as the others leave it.
+qt_patches=("$root"/web/qt-patches/{widgets-only-fusion-images,wasm-no-bundled-fonts,wasm-zoom-canvas-pixels,wasm-modal-activation,wasm-canvas-2d,wasm-clipboard-permissions}.patch)
+for patch_file in "$root"/web/qt-patches/*.patch; do
+    [[ " ${qt_patches[*]} " == *" $patch_file "* ]] \
+        || { echo "$patch_file is missing from the list of patches in $0" >&2; exit 1; }
+done
 
 # The cache folder of Qt for WebAssembly. Its key holds Emscripten's
 # version, so it is made only once Emscripten is installed: a key made
@@ -273,23 +283,37 @@ node_packages() {
     (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
 
-in_chromium() {
+# in_browser ENGINE WEBGL SCRIPT ARGS...: a test script in one engine
+# (chromium, firefox or webkit), with WebGL (webgl) or started as a browser
+# without it (none). Where the browser needs a window, it gets a virtual
+# display of its own; headless, it gets none.
+in_browser() {
+    local engine=$1 webgl=$2
+    shift 2
     node_packages
-    CHROMIUM=${CHROMIUM:-/usr/bin/chromium} SERVER="$root/web/serve.py" node "$tests/$1" "${@:2}"
+    local run=(env ENGINE="$engine" WEBGL="$webgl" SERVER="$root/web/serve.py"
+               CHROMIUM="${CHROMIUM:-/usr/bin/chromium}" FIREFOX="${FIREFOX:-/usr/bin/firefox-esr}"
+               node "$tests/$1" "${@:2}")
+    # Headless: Chromium with WebGL in software, and Firefox, which has no
+    # WebGL there. In a window: Chromium with no flags, as on a machine
+    # without a usable GPU (no WebGL), Firefox with WebGL, and WebKit, on a
+    # screen larger than the largest page a test asks for.
+    if [ "$engine/$webgl" = chromium/webgl ] || [ "$engine/$webgl" = firefox/none ]; then
+        env -u DISPLAY "${run[@]}"
+    else
+        xvfb-run --auto-servernum --server-args="-screen 0 2400x1600x24 -nolisten tcp" "${run[@]}"
+    fi
 }
 
-# The same in Debian's Firefox ESR, in a window on a virtual display of its
-# own: Firefox has WebGL there, and none headless.
-in_firefox() {
-    node_packages
-    ENGINE=firefox FIREFOX=${FIREFOX:-/usr/bin/firefox-esr} SERVER="$root/web/serve.py" \
-        xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" node "$tests/$1" "${@:2}"
-}
-
-# The browser tests in each engine, each engine's summary last.
+# The browser tests in each engine and way of drawing, each run's summary
+# last: Chromium and Firefox with and without WebGL (Qt then draws through
+# the canvas's 2D context), and WebKit.
 browser_tests() {
-    in_chromium run-tests.mjs "$(site_folder)" "$build/test-shots"
-    in_firefox run-tests.mjs "$(site_folder)" "$build/test-shots-firefox"
+    local run engine webgl
+    for run in chromium/webgl chromium/none firefox/webgl firefox/none webkit/webgl; do
+        engine=${run%/*} webgl=${run#*/}
+        in_browser "$engine" "$webgl" run-tests.mjs "$(site_folder)" "$build/test-shots-$engine-$webgl"
+    done
 }
 
 # Both pages as a screen reader's user meets them: Chromium with Orca in a
@@ -328,12 +352,15 @@ test-orca)
     with_orca
     ;;
 shots)
-    in_chromium shots.mjs "$(site_folder)" "$build/screenshots"
+    in_browser chromium webgl shots.mjs "$(site_folder)" "$build/screenshots"
+    in_browser chromium none shots.mjs "$(site_folder)" "$build/screenshots-no-webgl"
     ;;
 bench)
     use_web_qt
     build_bare
-    in_chromium bench.mjs "$(stage_bench_site)" "${@:2}"
+    bench_site=$(stage_bench_site)
+    in_browser chromium webgl bench.mjs "$bench_site" "${@:2}"
+    in_browser chromium none bench.mjs "$bench_site" "${@:2}"
     ;;
 all)
     install_missing "${packages[@]}"

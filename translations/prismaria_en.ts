@@ -789,9 +789,9 @@ Made by the Prismaria team.</translation>
         <translation>Loading the program</translation>
     </message>
     <message>
-        <source>No s&apos;ha pogut obrir %1: cal un navegador recent, amb WebAssembly i WebGL. (%2)</source>
+        <source>No s&apos;ha pogut obrir %1: cal un navegador recent, amb WebAssembly. (%2)</source>
         <extracomment>%1 is the program&apos;s name, %2 the browser&apos;s own words for what failed.</extracomment>
-        <translation>%1 could not be opened: it needs a recent browser, with WebAssembly and WebGL. (%2)</translation>
+        <translation>%1 could not be opened: it needs a recent browser, with WebAssembly. (%2)</translation>
     </message>
     <message>
         <source>%1 s&apos;ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.</source>

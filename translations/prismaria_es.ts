@@ -789,9 +789,9 @@ Hecho por el equipo de Prismaria.</translation>
         <translation>Carga del programa</translation>
     </message>
     <message>
-        <source>No s&apos;ha pogut obrir %1: cal un navegador recent, amb WebAssembly i WebGL. (%2)</source>
+        <source>No s&apos;ha pogut obrir %1: cal un navegador recent, amb WebAssembly. (%2)</source>
         <extracomment>%1 is the program&apos;s name, %2 the browser&apos;s own words for what failed.</extracomment>
-        <translation>No se ha podido abrir %1: hace falta un navegador reciente, con WebAssembly y WebGL. (%2)</translation>
+        <translation>No se ha podido abrir %1: hace falta un navegador reciente, con WebAssembly. (%2)</translation>
     </message>
     <message>
         <source>%1 s&apos;ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.</source>

@@ -37,7 +37,7 @@ var textosPagina = {
   preparant: QT_TRANSLATE_NOOP("page", "S'està preparant %1…"),
   carrega: QT_TRANSLATE_NOOP("page", "Càrrega del programa"),
   //: %1 is the program's name, %2 the browser's own words for what failed.
-  error: QT_TRANSLATE_NOOP("page", "No s'ha pogut obrir %1: cal un navegador recent, amb WebAssembly i WebGL. (%2)"),
+  error: QT_TRANSLATE_NOOP("page", "No s'ha pogut obrir %1: cal un navegador recent, amb WebAssembly. (%2)"),
   //: %1 is the program's name.
   tancat: QT_TRANSLATE_NOOP("page", "%1 s'ha tancat. Torneu a carregar la pàgina per tornar-lo a obrir.")
 };
