@@ -12,10 +12,16 @@
 // is over its budget, unless given
 // --report-only after the folder (as CI does, like the desktop's
 // benchmarks: timings on a shared machine are reported, not enforced).
+// A click's redraw is timed too, from the press to the end of the first
+// frame drawn after it (in each program, on the copy's page): a light on
+// the bench, a bar's arrow in the exercises. Run with WEBGL=none (see
+// chromium.mjs), every time is that of Qt drawing through the canvas's 2D
+// context instead of WebGL.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
-import { launch, serve, openProgram } from './chromium.mjs';
+import { launch, serve, openProgram, pixels, menuBarHeight, settle, kRunName } from './chromium.mjs';
+import { benchPlaces, exercisePlaces } from './places.mjs';
 
 const [folder, ...options] = process.argv.slice(2);
 const enforce = !options.includes('--report-only');
@@ -24,6 +30,12 @@ const kTimeBudget = 1.3;
 const kSizeBudget = 1.1;
 const kFloor = 'bare_window';
 const kPrograms = ['prismaria2', 'tintquiz2'];
+const kClicks = 9;
+// Where a click redraws part of each program's window.
+const kRedrawnBy = {
+  prismaria2: (menu) => [benchPlaces(menu).lightRed, benchPlaces(menu).lightGreen],
+  tintquiz2: (menu) => [exercisePlaces(menu).redMore],
+};
 
 const server = await serve(folder);
 const browser = await launch();
@@ -53,10 +65,25 @@ async function firstFrames(program) {
   await cold.page.close();
   const kept = await openedMs(context, program);
   const fromCopy = await kept.page.evaluate(() => navigator.serviceWorker.controller !== null);
+  const redraws = kRedrawnBy[program] ? await redrawsMs(kept.page, kRedrawnBy[program]) : [];
   await context.close();
   if (!fromCopy)
     throw new Error(`${program}: the second opening did not come from the offline copy`);
-  return { cold: cold.ms, kept: kept.ms };
+  return { cold: cold.ms, kept: kept.ms, redraws };
+}
+
+// The redraw times of kClicks clicks, taken in turns at the places PLACES
+// gives for the page's menu bar.
+async function redrawsMs(page, places) {
+  const where = places(menuBarHeight(await pixels(page)));
+  const all = [];
+  for (let click = 0; click < kClicks; ++click) {
+    await page.mouse.click(...where[click % where.length]);
+    await page.waitForFunction(() => window.redrawMs !== undefined, { timeout: 10000, polling: 10 });
+    all.push(await page.evaluate(() => window.redrawMs));
+    await settle(page);
+  }
+  return all;
 }
 
 const median = (values) => {
@@ -65,13 +92,14 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const times = Object.fromEntries([kFloor, ...kPrograms].map((program) => [program, { cold: [], kept: [] }]));
+const times = Object.fromEntries([kFloor, ...kPrograms].map((program) => [program, { cold: [], kept: [], redraws: [] }]));
 await firstFrames(kFloor); // the browser's own start-up, not counted
 for (let run = 0; run < kRuns; ++run)
   for (const program of [kFloor, ...kPrograms]) {
-    const { cold, kept } = await firstFrames(program);
+    const { cold, kept, redraws } = await firstFrames(program);
     times[program].cold.push(cold);
     times[program].kept.push(kept);
+    times[program].redraws.push(...redraws);
   }
 await browser.close();
 server.stop();
@@ -122,8 +150,11 @@ console.log(`The whole site, as the offline copy keeps it (${siteFiles.length} f
 console.log('');
 
 const floor = { ms: median(times[kFloor].cold), kept: median(times[kFloor].kept), ...visits[kFloor] };
-const rows = [['', 'first frame', 'ratio', 'from the copy', 'first visit, brotli', 'ratio', 'budget']];
-rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', `${floor.kept.toFixed(0)} ms`, mb(floor.brotli), '1.00', '']);
+console.log(`In ${kRunName}:`);
+const rows = [['', 'first frame', 'ratio', 'from the copy', "a click's redraw", 'first visit, brotli', 'ratio',
+               'budget']];
+rows.push([kFloor, `${floor.ms.toFixed(0)} ms`, '1.00', `${floor.kept.toFixed(0)} ms`, '', mb(floor.brotli), '1.00',
+           '']);
 let over = false;
 for (const program of kPrograms) {
   const measured = { ms: median(times[program].cold), kept: median(times[program].kept), ...visits[program] };
@@ -131,10 +162,12 @@ for (const program of kPrograms) {
   const within = ratios[0] <= kTimeBudget && ratios[1] <= kSizeBudget;
   over = over || !within;
   rows.push([program, `${measured.ms.toFixed(0)} ms`, ratios[0].toFixed(2), `${measured.kept.toFixed(0)} ms`,
-             mb(measured.brotli), ratios[1].toFixed(2), within ? 'within' : 'OVER']);
+             `${median(times[program].redraws).toFixed(1)} ms`, mb(measured.brotli), ratios[1].toFixed(2),
+             within ? 'within' : 'OVER']);
 }
 printTable(rows);
-console.log(`Medians of ${kRuns} runs each, in turns; budgets: time ${kTimeBudget}x (cold), size ${kSizeBudget}x the bare window.`);
+console.log(`Medians of ${kRuns} runs each, in turns (redraws: of ${kClicks} clicks in each run); `
+            + `budgets: time ${kTimeBudget}x (cold), size ${kSizeBudget}x the bare window.`);
 for (const program of [kFloor, ...kPrograms])
   console.log(`${program}: cold ${times[program].cold.map((ms) => ms.toFixed(0)).join(' ')} ms; `
               + `from the copy ${times[program].kept.map((ms) => ms.toFixed(0)).join(' ')} ms`);

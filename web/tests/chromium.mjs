@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests, screenshots and benchmark share: a server of the
-// site on 127.0.0.1, Debian's Chromium driven by Puppeteer, and the page's
-// pixels read back from screenshots.
+// site on 127.0.0.1, the browser under test (Debian's Chromium or Firefox
+// ESR driven by Puppeteer, or WebKitGTK's MiniBrowser over WebDriver), and
+// the page's pixels read back from screenshots.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
+import { launchWebKit } from './webdriver.mjs';
 
-// WebGL, which Qt draws with, in software on machines without a GPU.
-const kChromiumFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-                        '--no-default-browser-check', '--disable-extensions'];
+const kChromiumFlags = ['--no-first-run', '--no-default-browser-check', '--disable-extensions'];
+// WebGL in software, for a machine without a GPU.
+const kSwiftShaderFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 export const kViewport = { width: 1024, height: 768 };
 const kLoadTimeoutMs = 120000;
 
@@ -27,12 +29,15 @@ export async function serve(folder, port = 0, options = []) {
   return { address, port: Number(new URL(address).port), stop: () => { server.kill(); return stopped; } };
 }
 
+// Chromium headless with WebGL in software, or, with no WebGL, as a pupil's
+// Chromium starts on a machine without a usable GPU: in a window on the
+// display DISPLAY names, with no flags.
 function launchChromium() {
   const rootArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: [...kChromiumFlags, ...rootArgs],
+    headless: kWebGL,
+    args: [...kChromiumFlags, ...(kWebGL ? kSwiftShaderFlags : []), ...rootArgs],
     defaultViewport: kViewport,
   });
 }
@@ -52,13 +57,20 @@ function launchFirefox() {
 // a test fails when one is added while it runs.
 export const pageErrors = [];
 
-// The browser engine under test: ENGINE=chromium (Debian's Chromium,
-// headless, WebGL in software), or ENGINE=firefox (Debian's Firefox ESR over
-// WebDriver BiDi; in a window on the display DISPLAY names, where it has
-// WebGL, or headless, where it has none).
+// The browser engine under test: ENGINE=chromium (Debian's Chromium),
+// ENGINE=firefox (Debian's Firefox ESR over WebDriver BiDi; in a window on
+// the display DISPLAY names, where it has WebGL, or headless, where it has
+// none) or ENGINE=webkit (WebKitGTK's MiniBrowser on DISPLAY, over
+// WebDriver). WEBGL=none says the browser is started as one without WebGL,
+// so that Qt draws through the canvas's 2D context: each page checks it.
 export const kEngine = process.env.ENGINE || 'chromium';
+export const kWebGL = process.env.WEBGL !== 'none';
+// The run's name in summaries: the engine, and "-no-webgl" without WebGL.
+export const kRunName = `${kEngine}${kWebGL ? '' : '-no-webgl'}`;
 
 export async function launch() {
+  if (kEngine === 'webkit')
+    return launchWebKit({ viewport: kViewport, pageErrors });
   const browser = kEngine === 'firefox' ? await launchFirefox() : await launchChromium();
   browser.on('targetcreated', async (target) => {
     const page = await target.page();
@@ -68,37 +80,79 @@ export async function launch() {
 }
 
 // Opens a program's page and waits until Qt has drawn its window: the
-// canvas shown and its first WebGL draw made. With touch, the page is on a
-// touch screen (Chromium's emulation of one), as on a tablet. beforeLoad,
-// if given, gets the page before it starts loading.
+// canvas shown and its first draw made, through WebGL or, in a run without
+// WebGL, through the canvas's 2D context (the page fails otherwise). With
+// touch, the page is on a touch screen (Chromium's emulation of one), as on
+// a tablet. beforeLoad, if given, gets the page before it starts loading.
 export async function openProgram(browser, url, { touch = false, beforeLoad } = {}) {
   const page = await browser.newPage();
   if (touch)
     await page.setViewport({ ...kViewport, hasTouch: true });
-  await page.evaluateOnNewDocument(recordFirstDraw);
+  // (WebDriver runs no script before a page's own: in WebKit the canvas
+  // shown with a context stands for the first draw.)
+  if (kEngine !== 'webkit')
+    await page.evaluateOnNewDocument(recordFirstDraw);
   await beforeLoad?.(page);
   await page.goto(url);
-  await page.waitForFunction(() => window.firstDrawMs !== undefined
-    && !document.getElementById('pantalla').hidden, { timeout: kLoadTimeoutMs, polling: 50 });
-  await settle(page);
+  await drawn(page);
   return page;
 }
 
-// Runs in the page before its scripts: notes when the first WebGL draw call
-// is made, the moment Qt's compositor first puts a window on the canvas.
+// Waits until a program's page, loaded or reloaded, has drawn its window,
+// and checks how.
+export async function drawn(page) {
+  const shown = kEngine === 'webkit' ? () => !document.getElementById('pantalla').hidden
+    : () => window.firstDrawMs !== undefined && !document.getElementById('pantalla').hidden;
+  await page.waitForFunction(shown, { timeout: kLoadTimeoutMs, polling: 50 });
+  await settle(page);
+  if (kEngine === 'webkit')
+    await sleep(kWebKitFirstFrameMs);
+  const drawing = await page.evaluate(drawnWith);
+  if (drawing !== (kWebGL ? 'webgl' : '2d'))
+    throw new Error(`${await page.url()} is drawn with ${drawing}, not ${kWebGL ? 'WebGL' : "the canvas's 2D context"}`);
+}
+
+// In WebKit, how long after the canvas shows its first frame is surely
+// drawn, at the window's size: asking the canvas how it is drawn before
+// would give it a context.
+const kWebKitFirstFrameMs = 1500;
+
+// Runs in the page before its scripts: notes when the first draw is made,
+// the moment Qt's compositor first puts a window on the canvas: a WebGL draw
+// call, or the image put on the canvas through its 2D context. And after
+// each press of a pointer, how long until the first frame drawn after it
+// is done (redrawMs): a frame's draw calls are made in one go, and a
+// microtask queued at its first runs once they are all made.
 function recordFirstDraw() {
-  for (const api of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-    if (!api)
-      continue;
-    for (const name of ['drawArrays', 'drawElements']) {
+  let pressMs;
+  window.addEventListener('pointerdown', () => {
+    pressMs = performance.now();
+    window.redrawMs = undefined;
+  }, true);
+  const note = (api, names) => {
+    for (const name of names) {
       const draw = api.prototype[name];
       api.prototype[name] = function (...args) {
         if (window.firstDrawMs === undefined)
           window.firstDrawMs = performance.now();
+        if (pressMs !== undefined) {
+          const pressedMs = pressMs;
+          pressMs = undefined;
+          queueMicrotask(() => { window.redrawMs = performance.now() - pressedMs; });
+        }
         return draw.apply(this, args);
       };
     }
-  }
+  };
+  for (const api of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean))
+    note(api, ['drawArrays', 'drawElements']);
+  note(window.CanvasRenderingContext2D, ['putImageData']);
+}
+
+// Runs in a drawn page: how Qt draws on the canvas, 'webgl' or '2d'. Once a
+// canvas has one kind of context, asking it for the other gives null.
+function drawnWith() {
+  return document.getElementById('pantalla').getContext('2d') ? '2d' : 'webgl';
 }
 
 // Two animation frames: whatever Qt was asked to draw is on the canvas.

@@ -9,6 +9,8 @@ import { benchPlaces } from './places.mjs';
 
 // A browser whose user speaks Spanish: the language it asks servers for
 // and the one it tells pages.
+// (WebDriver sets neither: in WebKit the rows of a Spanish browser are not run.)
+const kSpanishBrowserInWebKit = "makes the browser's language Spanish, which WebDriver cannot set";
 async function spanishBrowser(page) {
   await page.setExtraHTTPHeaders({ 'Accept-Language': 'es-ES,es;q=0.9' });
   await page.evaluateOnNewDocument(() => {
@@ -85,7 +87,7 @@ export async function languageTests({ test, browser, url, shots }) {
         await page.screenshot({ path: join(shots, `index-${row.lang}.png`), fullPage: true });
       assert.equal((await page.goto(url(shown.teachers))).status(), 200, 'the text for teachers is there');
       await page.close();
-    });
+    }, { notInWebKit: row.spanish && kSpanishBrowserInWebKit });
   }
 
   for (const row of kPrograms) {
@@ -113,7 +115,7 @@ export async function languageTests({ test, browser, url, shots }) {
       if (row.query && row.lang !== 'ca')
         await page.screenshot({ path: join(shots, `${row.file.replace('.html', '')}-${row.lang}.png`) });
       await page.close();
-    });
+    }, { notInWebKit: row.spanish && kSpanishBrowserInWebKit });
   }
 
   await test('installed from a page in Spanish, a program is named and starts in Spanish', async () => {

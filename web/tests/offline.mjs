@@ -12,7 +12,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, openProgram, pixels, click, press, sleep, menuBarHeight, kViewport } from './chromium.mjs';
+import { serve, openProgram, drawn, pixels, click, press, sleep, menuBarHeight, kViewport, kEngine } from './chromium.mjs';
 import { benchPlaces } from './places.mjs';
 
 const kRed = [255, 0, 0];
@@ -90,13 +90,13 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       for (const size of [192, 512]) {
         const icon = manifest.icons.find((entry) => entry.sizes === `${size}x${size}`);
         assert.equal(icon.type, 'image/png');
-        const drawn = await page.evaluate(async (src) => {
+        const iconDrawn = await page.evaluate(async (src) => {
           const image = new Image();
           image.src = src;
           await image.decode();
           return [image.naturalWidth, image.naturalHeight];
         }, icon.src);
-        assert.deepEqual(drawn, [size, size], `${program}: the ${size} pixel icon`);
+        assert.deepEqual(iconDrawn, [size, size], `${program}: the ${size} pixel icon`);
       }
       const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
       assert.deepEqual(installabilityErrors, [], `${program}: installable`);
@@ -123,8 +123,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       await server.stop();
       await assert.rejects(fetch(server.address), 'the server is gone');
       await page.reload();
-      await page.waitForFunction(() => window.firstDrawMs !== undefined && !document.getElementById('pantalla').hidden,
-                                 { timeout: 120000, polling: 50 });
+      await drawn(page);
       await exercisesAnswer(page, boxOpen);
       const other = await openProgram(context, new URL('prismaria2.html', server.address).href);
       await benchAnswers(other);
@@ -185,7 +184,9 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
 
   // With application/wasm the browser compiles the program while it
   // downloads; a server that sends another type makes that fail, and the
-  // page compiles it once it is whole instead.
+  // page compiles it once it is whole instead. (Which of the two happened is
+  // seen by a script run before the page's own, which WebDriver cannot run:
+  // in WebKit, only that the programs start.)
   for (const [type, streamed] of [['application/wasm', true], ['application/octet-stream', false]]) {
     await test(`.wasm sent as ${type}: both programs start${streamed ? ', compiled while downloading' : ''}`,
       async () => {
@@ -194,14 +195,15 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
         try {
           for (const file of ['prismaria2.html', 'tintquiz2.html']) {
             const page = await openProgram(context, new URL(file, server.address).href, {
-              beforeLoad: (opening) => opening.evaluateOnNewDocument(() => {
+              beforeLoad: kEngine === 'webkit' ? undefined : ((opening) => opening.evaluateOnNewDocument(() => {
                 const compile = WebAssembly.compileStreaming;
                 WebAssembly.compileStreaming = (...args) => compile.apply(WebAssembly, args).then(
                   (module) => { window.streamed = true; return module; },
                   (error) => { window.streamed = false; throw error; });
-              }),
+              })),
             });
-            assert.equal(await page.evaluate(() => window.streamed), streamed, `${file}: compiled while downloading`);
+            if (kEngine !== 'webkit')
+              assert.equal(await page.evaluate(() => window.streamed), streamed, `${file}: compiled while downloading`);
             if (file === 'tintquiz2.html')
               await exercisesAnswer(page, boxOpen);
             else
@@ -281,7 +283,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       assert.deepEqual((await cacheNames(updated)).map((name) => name.split(' ')[0]), [workerVersion(next)],
                        'only the next version is kept');
     });
-  });
+  }, { notInWebKit: "in the whole run (not alone), WebKitGTK's next worker stayed 'activating' past 20 s" });
 
   await test('a rebuild under the same version name, one file changed, is served new at the next page opened',
              async () => {

@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight, pageErrors, kEngine }
+import { launch, serve, openProgram, pixels, click, press, sleep, settle, kViewport, menuBarHeight, pageErrors, kEngine,
+         kRunName }
   from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 import { touchTests } from './touch.mjs';
@@ -33,10 +34,14 @@ const results = [];
 
 // A test that needs what only Chromium gives (its DevTools protocol: the
 // accessibility tree, touch emulation, the manifest's check, requests held
-// back) says why in chromiumOnly; in another engine it is listed as not run.
-async function test(name, body, { chromiumOnly } = {}) {
-  if (chromiumOnly && kEngine !== 'chromium') {
-    results.push({ name, skipped: chromiumOnly });
+// back) says why in chromiumOnly; one that needs what Puppeteer gives and
+// WebDriver does not (a script run before the page's own, a browser
+// offline, headers set) says why in notInWebKit. Elsewhere it is listed as
+// not run, with its reason.
+async function test(name, body, { chromiumOnly, notInWebKit } = {}) {
+  const reason = (kEngine !== 'chromium' && chromiumOnly) || (kEngine === 'webkit' && notInWebKit);
+  if (reason) {
+    results.push({ name, skipped: reason });
     return;
   }
   const started = Date.now();
@@ -121,6 +126,22 @@ for (const [file, title] of [['prismaria2.html', 'Prismaria 2'], ['tintquiz2.htm
     await program.close();
   }, { chromiumOnly: "holds the program's code back with Chromium's request interception" });
 }
+
+// The pages say what is missing, in the page's own words, when a browser
+// has no WebAssembly: nothing else is needed (without WebGL, Qt draws
+// through the canvas's 2D context).
+await test('tintquiz2.html in a browser without WebAssembly: the page says it needs WebAssembly', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(url('tintquiz2.html'));
+  await page.waitForFunction(() => document.getElementById('estat').textContent.startsWith("No s'ha pogut"),
+                             { timeout: 30000 });
+  assert.equal(await page.$eval('#estat', (line) => line.textContent),
+               "No s'ha pogut obrir Mescla additiva de colors: cal un navegador recent, amb WebAssembly. "
+               + '(Error: WebAssembly is not supported)');
+  assert.ok(await page.$eval('#pantalla', (canvas) => canvas.hidden), 'no canvas shown');
+  await page.close();
+}, { notInWebKit: "takes WebAssembly away with a script run before the page's own" });
 
 await test('prismaria2.html: a page smaller than the bench scrolls instead of squeezing it', async () => {
   const page = await openProgram(browser, url('prismaria2.html'));
@@ -315,6 +336,6 @@ for (const result of results) {
 }
 const skipped = results.filter((result) => result.skipped).length;
 const failed = results.filter((result) => !result.skipped && !result.passed).length;
-console.log(`${kEngine}: ${results.length - skipped - failed} passed, ${failed} failed, ${skipped} not run here; `
+console.log(`${kRunName}: ${results.length - skipped - failed} passed, ${failed} failed, ${skipped} not run here; `
             + `screenshots in ${shots}`);
 process.exit(failed ? 1 : 0);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of both programs in Chromium, in the moments of use that the
 // README's pictures (docs/, from the Linux programs) show, to compare:
-// node shots.mjs SITE_FOLDER SHOTS_FOLDER (run by scripts/web.sh shots).
+// node shots.mjs SITE_FOLDER SHOTS_FOLDER (run by scripts/web.sh shots, once
+// with WebGL and once, WEBGL=none, drawn through the canvas's 2D context).
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, serve, openProgram, pixels, click, press, sleep, menuBarHeight } from './chromium.mjs';

@@ -85,6 +85,8 @@ export async function viewTests({ test, browser, url }) {
     // The sample where it shows at 200 %: twice its place at 100 %.
     const [x, y] = exercisePlaces(menuBarHeight(normalShot)).sample;
     await click(page, [2 * x, 2 * y]);
+    await page.waitForFunction(() => document.querySelector('[data-name="txtpunts"]')?.textContent,
+                               { timeout: 5000 }).catch(() => {});
     assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), /^-?\d+ punts$/,
                  'the click on the sample was scored');
     await page.close();
