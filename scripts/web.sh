@@ -12,8 +12,8 @@
 #   bash scripts/web.sh site       the site's folder and its zip
 #   bash scripts/web.sh serve [PORT]
 #                                  serves the site on 127.0.0.1 to try it
-#   bash scripts/web.sh test       the browser tests in Debian's Chromium and
-#                                  Firefox ESR, each with WebGL and without,
+#   bash scripts/web.sh test       the browser tests in Debian's Chromium with
+#                                  WebGL and without, in Firefox ESR without,
 #                                  and in WebKitGTK, then test-orca
 #   bash scripts/web.sh test-orca  both pages in Chromium, then Firefox, in a
 #                                  desktop session of their own, read by the
@@ -306,11 +306,13 @@ in_browser() {
 }
 
 # The browser tests in each engine and way of drawing, each run's summary
-# last: Chromium and Firefox with and without WebGL (Qt then draws through
-# the canvas's 2D context), and WebKit.
+# last: Chromium with and without WebGL (Qt then draws through the canvas's
+# 2D context), Firefox headless, where it has none, and WebKit. (Firefox
+# with WebGL, in_browser firefox webgl, draws as Chromium does; Orca reads
+# its pages in test-orca.)
 browser_tests() {
     local run engine webgl
-    for run in chromium/webgl chromium/none firefox/webgl firefox/none webkit/webgl; do
+    for run in chromium/webgl chromium/none firefox/none webkit/webgl; do
         engine=${run%/*} webgl=${run#*/}
         in_browser "$engine" "$webgl" run-tests.mjs "$(site_folder)" "$build/test-shots-$engine-$webgl"
     done

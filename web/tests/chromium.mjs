@@ -206,6 +206,13 @@ export function menuBarHeight(shot) {
   return same(row, kMenuBarLine) ? row + 1 : row;
 }
 
+// Waits until the score box's element holds a score (the page's elements
+// follow the program a moment after its handler has run).
+export async function scoreShown(page) {
+  await page.waitForFunction(() => document.querySelector('[data-name="txtpunts"]')?.textContent,
+                             { timeout: 5000 }).catch(() => {});
+}
+
 export async function click(page, [x, y]) {
   await page.mouse.click(x, y);
   await settle(page);

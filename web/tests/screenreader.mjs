@@ -7,7 +7,7 @@
 // desktop's do. Run by run-tests.mjs.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { openProgram, pixels, click, press, settle, kViewport, menuBarHeight } from './chromium.mjs';
+import { openProgram, pixels, click, press, settle, kViewport, menuBarHeight, scoreShown } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 // The desktop's test lists what every control says to a screen reader; the
@@ -209,6 +209,7 @@ export async function screenReaderTests({ browser, url, test: run }) {
     const places = exercisePlaces(menuBarHeight(await pixels(page)));
     await press(page, 'Alt+e', '1', 'Enter');
     await click(page, places.sample);
+    await scoreShown(page);
     let tree = await readTree(page);
     const score = tree.controls.get('txtpunts');
     assert.equal(score?.role, 'textbox', 'the score box is a text box');

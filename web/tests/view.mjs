@@ -5,7 +5,7 @@
 // zoom keys left to the browser; and the focus ring at every stop of both
 // Tab chains, its contrast read back from the page's pixels.
 import assert from 'node:assert/strict';
-import { openProgram, pixels, click, press, settle, sleep, menuBarHeight } from './chromium.mjs';
+import { openProgram, pixels, click, press, settle, sleep, menuBarHeight, scoreShown } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 const kMenuBar = [239, 239, 239];
@@ -85,8 +85,7 @@ export async function viewTests({ test, browser, url }) {
     // The sample where it shows at 200 %: twice its place at 100 %.
     const [x, y] = exercisePlaces(menuBarHeight(normalShot)).sample;
     await click(page, [2 * x, 2 * y]);
-    await page.waitForFunction(() => document.querySelector('[data-name="txtpunts"]')?.textContent,
-                               { timeout: 5000 }).catch(() => {});
+    await scoreShown(page);
     assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), /^-?\d+ punts$/,
                  'the click on the sample was scored');
     await page.close();
