@@ -18,15 +18,31 @@ import { benchPlaces } from './places.mjs';
 const kRed = [255, 0, 0];
 const kWorker = 'sense-xarxa.js';
 const kPinLifeMs = 10000; // as in sense-xarxa.js.in: how long a closed page's version may stay
+const kWorkerReadyMs = 60000; // an installation fetches the whole site
+const kWorkerPollMs = 250;
 
-// Waits until the page's service worker is active, and returns the name
-// of the cache it serves from.
-async function workerReady(page) {
-  await page.evaluate(async () => {
+// Waits until the site's service worker is active, and returns the names of
+// the caches it serves from. A page that was open while a new worker took
+// over may go on seeing it 'activating' (WebKitGTK leaves such a page's
+// worker object as it was, while a page opened afresh sees it activated):
+// until the page sees it activated, a page opened at an address the site
+// does not hold, which no version keeps or pins, is asked as well.
+async function workerReady(page, context) {
+  const settled = (client) => client.evaluate(async () => {
     const registration = await navigator.serviceWorker.ready;
-    while (registration.active.state !== 'activated' || registration.installing || registration.waiting)
-      await new Promise((done) => setTimeout(done, 100));
+    return registration.active.state === 'activated' && !registration.installing && !registration.waiting;
   });
+  for (const deadline = Date.now() + kWorkerReadyMs; !await settled(page); await sleep(kWorkerPollMs)) {
+    const probe = await context.newPage();
+    try {
+      await probe.goto(new URL('no-hi-es.html', page.url()).href);
+      if (await settled(probe))
+        break;
+    } finally {
+      await probe.close();
+    }
+    assert.ok(Date.now() < deadline, 'the service worker becomes active');
+  }
   return cacheNames(page);
 }
 
@@ -118,7 +134,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     const context = await browser.createBrowserContext();
     try {
       const page = await openProgram(context, new URL('tintquiz2.html', server.address).href);
-      const caches = await workerReady(page);
+      const caches = await workerReady(page, context);
       assert.deepEqual(caches.map((name) => name.split(' ')[0]), [workerVersion(site)], 'one cache, the version\'s');
       await server.stop();
       await assert.rejects(fetch(server.address), 'the server is gone');
@@ -139,7 +155,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     try {
       const front = await context.newPage();
       await front.goto(new URL('index.html', server.address).href);
-      await workerReady(front);
+      await workerReady(front, context);
       await front.waitForFunction(() => !document.getElementById('sense-xarxa').hidden, { timeout: 5000 });
       await server.stop();
       await front.reload();
@@ -160,7 +176,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     try {
       const page = await openProgram(context, at('tintquiz2.html'));
       assert.equal(page.url(), at('tintquiz2'), 'the server sent the page to its clean address');
-      await workerReady(page);
+      await workerReady(page, context);
       await exercisesAnswer(page, boxOpen);
       await server.stop();
       await assert.rejects(fetch(server.address), 'the server is gone');
@@ -243,7 +259,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
     await withNextVersion({}, async ({ context, address, serveNext, next }) => {
       // The first visit is served by the server; the next, by the worker.
       const first = await openProgram(context, address('tintquiz2.html'));
-      await workerReady(first);
+      await workerReady(first, context);
       await first.close();
       const old = await openProgram(context, address('tintquiz2.html'));
       assert.equal(await old.evaluate(() => window.versioSeguent), undefined, 'the first version');
@@ -254,7 +270,7 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       const during = await openProgram(context, address('prismaria2.html'));
       assert.equal(await during.evaluate(() => window.versioSeguent), undefined, 'still the first version');
       await during.evaluate(async () => (await navigator.serviceWorker.ready).update());
-      const caches = await workerReady(during);
+      const caches = await workerReady(during, context);
       assert.ok(caches.some((name) => name.startsWith(workerVersion(next))), `the next version kept: ${caches}`);
       assert.ok(caches.some((name) => name.startsWith(workerVersion(site))), 'the first kept while pages use it');
 
@@ -283,16 +299,16 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
       assert.deepEqual((await cacheNames(updated)).map((name) => name.split(' ')[0]), [workerVersion(next)],
                        'only the next version is kept');
     });
-  }, { notInWebKit: "in the whole run (not alone), WebKitGTK's next worker stayed 'activating' past 20 s" });
+  });
 
   await test('a rebuild under the same version name, one file changed, is served new at the next page opened',
              async () => {
     await withNextVersion({ sameName: true }, async ({ context, address, serveNext }) => {
       const first = await openProgram(context, address('tintquiz2.html'));
-      const [before] = await workerReady(first);
+      const [before] = await workerReady(first, context);
       await serveNext();
       await first.evaluate(async () => (await navigator.serviceWorker.ready).update());
-      const after = await workerReady(first);
+      const after = await workerReady(first, context);
       assert.ok(after.some((name) => name !== before), `a cache of its own for the rebuild: ${after}`);
       const page = await openProgram(context, address('prismaria2.html'));
       assert.equal(await page.evaluate(() => window.versioSeguent), 'sí', "the rebuild's loader");
@@ -304,10 +320,10 @@ export async function offlineTests({ test, browser, url, site, boxOpen }) {
              async () => {
     await withNextVersion({ halfDone: true }, async ({ context, address, serveNext }) => {
       const first = await openProgram(context, address('tintquiz2.html'));
-      await workerReady(first);
+      await workerReady(first, context);
       await serveNext();
       await first.evaluate(async () => (await navigator.serviceWorker.ready).update().catch(() => {}));
-      await workerReady(first);
+      await workerReady(first, context);
       const page = await openProgram(context, address('prismaria2.html'));
       assert.equal(await page.evaluate(() => window.versioSeguent), undefined, 'a page opened is the first version');
       await benchAnswers(page);
