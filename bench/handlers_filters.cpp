@@ -9,13 +9,13 @@ namespace bench {
 void Form1::wireFilters()
 {
     using toolkit::Button;
-    wireArray("cmdfiltre", kFilterColours, &Form1::cmdfiltre_Click, Ull);
-    connect(control("cmdForaFiltres"), &Button::clicked, this, announcing(Ull, &Form1::cmdForaFiltres_Click));
+    wireArray(ui_.cmdfiltre, kFilterColours, &Form1::cmdfiltre_Click, Ull);
+    connect(ui_.cmdForaFiltres, &Button::clicked, this, announcing(Ull, &Form1::cmdForaFiltres_Click));
 }
 
 void Form1::cmdfiltre_Click(std::int16_t Index)
 {
-    control("cmdForaFiltres")->show();
+    ui_.cmdForaFiltres->show();
     const Filter filter{Index};
     if (estat.nfiltres == kSlots) {
         // The new filter replaces the third one outright, so that the slot
@@ -34,7 +34,7 @@ void Form1::posafiltre(Filter filter)
 {
     const std::int16_t slot = estat.nfiltres;
     placeFilter(estat, filter);
-    auto *bar = control<toolkit::Shape>("shpFiltre", slot);
+    auto *bar = ui_.shpFiltre[slot];
     bar->setBackColor(filterKind(filter).colour);
     bar->show();
     estat.nfiltres = std::int16_t(estat.nfiltres + 1);
@@ -45,10 +45,10 @@ void Form1::posafiltre(Filter filter)
 void Form1::cmdForaFiltres_Click()
 {
     for (int k = 0; k < kSlots; ++k)
-        control<toolkit::Shape>("shpFiltre", k)->hide();
+        ui_.shpFiltre[k]->hide();
     removeFilters(estat);
     dibuixaraig();
-    control("cmdForaFiltres")->hide();
+    ui_.cmdForaFiltres->hide();
 }
 
 } // namespace bench

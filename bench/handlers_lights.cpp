@@ -17,39 +17,39 @@ QString whiteOn() { return Form1::tr("Apaga Llum"); }
 void Form1::wireLights()
 {
     using toolkit::Button;
-    wireArray("cmdLlum", kLights, &Form1::cmdLlum_Click, Ull);
-    wireArray("cmdLlumOff", kLights, &Form1::cmdLlumOff_Click, Ull);
-    connect(control("cmdBlanca"), &Button::clicked, this, announcing(Ull, &Form1::cmdBlanca_Click));
-    connect(control("cmdTorna"), &Button::clicked, this, announcing(Ull, &Form1::cmdTorna_Click));
+    wireArray(ui_.cmdLlum, kLights, &Form1::cmdLlum_Click, Ull);
+    wireArray(ui_.cmdLlumOff, kLights, &Form1::cmdLlumOff_Click, Ull);
+    connect(ui_.cmdBlanca, &Button::clicked, this, announcing(Ull, &Form1::cmdBlanca_Click));
+    connect(ui_.cmdTorna, &Button::clicked, this, announcing(Ull, &Form1::cmdTorna_Click));
 }
 
 void Form1::cmdLlum_Click(std::int16_t Index)
 {
     lightOn(estat, Light{Index});
-    control("cmdLlum", Index)->setEnabled(false);
-    control("cmdLlumOff", Index)->show();
-    control("cmdLlumOff", Index)->setEnabled(true);
+    ui_.cmdLlum[Index]->setEnabled(false);
+    ui_.cmdLlumOff[Index]->show();
+    ui_.cmdLlumOff[Index]->setEnabled(true);
     dibuixaraig();
 }
 
 void Form1::cmdLlumOff_Click(std::int16_t Index)
 {
     lightOff(estat, Light{Index});
-    control("cmdLlumOff", Index)->hide();
-    control("cmdLlumOff", Index)->setEnabled(false);
-    control("cmdLlum", Index)->setEnabled(true);
+    ui_.cmdLlumOff[Index]->hide();
+    ui_.cmdLlumOff[Index]->setEnabled(false);
+    ui_.cmdLlum[Index]->setEnabled(true);
     dibuixaraig();
 }
 
 // The caption is the white light's state: "Llum Blanca" while it is off.
 void Form1::cmdBlanca_Click()
 {
-    auto *white = control("cmdBlanca");
+    auto *white = ui_.cmdBlanca;
     if (white->Caption() == whiteOff()) {
         for (const Light light : kLights) {
-            control("cmdLlum", indexOf(light))->setEnabled(false);
-            control("cmdLlumOff", indexOf(light))->setEnabled(false);
-            control("cmdLlumOff", indexOf(light))->hide();
+            ui_.cmdLlum[indexOf(light)]->setEnabled(false);
+            ui_.cmdLlumOff[indexOf(light)]->setEnabled(false);
+            ui_.cmdLlumOff[indexOf(light)]->hide();
         }
         white->setCaption(whiteOn());
         whiteLightOn(estat);
@@ -59,7 +59,7 @@ void Form1::cmdBlanca_Click()
     drawing->Cls();
     lightsOff(estat);
     for (const Light light : kLights)
-        control("cmdLlum", indexOf(light))->setEnabled(true);
+        ui_.cmdLlum[indexOf(light)]->setEnabled(true);
     white->setCaption(whiteOff());
 }
 
@@ -67,15 +67,15 @@ void Form1::cmdTorna_Click()
 {
     drawing->Cls();
     for (int k = 0; k < kSlots; ++k)
-        control<toolkit::Shape>("shpFiltre", k)->hide();
+        ui_.shpFiltre[k]->hide();
     removeFilters(estat);
     for (const Light light : kLights) {
-        control("cmdLlumOff", indexOf(light))->hide();
-        control("cmdLlum", indexOf(light))->setEnabled(true);
+        ui_.cmdLlumOff[indexOf(light)]->hide();
+        ui_.cmdLlum[indexOf(light)]->setEnabled(true);
     }
     lightsOff(estat);
-    control("cmdBlanca")->setCaption(whiteOff());
-    control("cmdForaFiltres")->hide();
+    ui_.cmdBlanca->setCaption(whiteOff());
+    ui_.cmdForaFiltres->hide();
 }
 
 } // namespace bench

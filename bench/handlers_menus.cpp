@@ -28,9 +28,9 @@ const char kAboutText[] = QT_TRANSLATE_NOOP(
 
 void Form1::wireMenus()
 {
-    connect(menuItem("mnuSortir"), &QAction::triggered, this, &Form1::mnuSortir_Click);
-    connect(menuItem("mnusobre"), &QAction::triggered, this, &Form1::mnusobre_Click);
-    connect(menuItem("mnuComFunciona"), &QAction::triggered, this, &Form1::mnuComFunciona_Click);
+    connect(ui_.mnuSortir, &QAction::triggered, this, &Form1::mnuSortir_Click);
+    connect(ui_.mnusobre, &QAction::triggered, this, &Form1::mnusobre_Click);
+    connect(ui_.mnuComFunciona, &QAction::triggered, this, &Form1::mnuComFunciona_Click);
 }
 
 void Form1::avisa(const QString &text, std::function<void()> then)

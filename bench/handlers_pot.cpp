@@ -10,10 +10,10 @@ namespace bench {
 void Form1::wirePot()
 {
     using toolkit::Button;
-    wireArray("cmdTinta", kPigmentColours, &Form1::cmdTinta_Click, Pot);
-    connect(control("cmdBuidaPot"), &Button::clicked, this, announcing(Pot, &Form1::cmdBuidaPot_Click));
-    connect(control("cmdPinta"), &Button::clicked, this, announcing(Paper, &Form1::cmdPinta_Click));
-    connect(control("cmdFull"), &Button::clicked, this, announcing(Paper, &Form1::cmdFull_Click));
+    wireArray(ui_.cmdTinta, kPigmentColours, &Form1::cmdTinta_Click, Pot);
+    connect(ui_.cmdBuidaPot, &Button::clicked, this, announcing(Pot, &Form1::cmdBuidaPot_Click));
+    connect(ui_.cmdPinta, &Button::clicked, this, announcing(Paper, &Form1::cmdPinta_Click));
+    connect(ui_.cmdFull, &Button::clicked, this, announcing(Paper, &Form1::cmdFull_Click));
 }
 
 void Form1::cmdTinta_Click(std::int16_t Index)
@@ -24,7 +24,7 @@ void Form1::cmdTinta_Click(std::int16_t Index)
     }
     pour(estat, Pigment{Index});
     // The column grows upwards from its fixed bottom edge.
-    auto *column = control<toolkit::Shape>("shpMescla");
+    auto *column = ui_.shpMescla;
     column->setHeight(column->Height() + kPortion);
     column->setTop(column->Top() - kPortion);
     column->setFillColor(mixtureColour(estat));
@@ -34,7 +34,7 @@ void Form1::cmdBuidaPot_Click() { buidamescla(); }
 
 void Form1::cmdPinta_Click()
 {
-    control<toolkit::Shape>("shpPaper")->setBackColor(mixtureColour(estat));
+    ui_.shpPaper->setBackColor(mixtureColour(estat));
     paint(estat);
     if (estat.llums > 0)
         dibuixaraig();
@@ -43,7 +43,7 @@ void Form1::cmdPinta_Click()
 void Form1::cmdFull_Click()
 {
     newSheet(estat);
-    control<toolkit::Shape>("shpPaper")->setBackColor(toolkit::kWhite);
+    ui_.shpPaper->setBackColor(toolkit::kWhite);
     drawing->Cls();
     dibuixaraig();
 }

@@ -30,14 +30,13 @@ void Form1::dibuixaraig()
 void Form1::repintafiltres()
 {
     for (int k = 0; k < estat.nfiltres; ++k)
-        control<toolkit::Shape>("shpFiltre", k)->Refresh();
+        ui_.shpFiltre[k]->Refresh();
 }
 
 void Form1::wireRay()
 {
-    connect(control("cmdAnalisi"), &toolkit::Button::clicked, this, announcing(Ull, &Form1::cmdAnalisi_Click));
-    connect(control<toolkit::ScrollBar>("VSllum"), &toolkit::ScrollBar::Change, this,
-            announcing(Ull, &Form1::VSllum_Change));
+    connect(ui_.cmdAnalisi, &toolkit::Button::clicked, this, announcing(Ull, &Form1::cmdAnalisi_Click));
+    connect(ui_.VSllum, &toolkit::ScrollBar::Change, this, announcing(Ull, &Form1::VSllum_Change));
 }
 
 void Form1::cmdAnalisi_Click()
@@ -45,24 +44,23 @@ void Form1::cmdAnalisi_Click()
     drawing->Cls();
     estat.analisi = std::int16_t(~estat.analisi);
     if (estat.analisi == -1)
-        control("cmdAnalisi")->setCaption(tr("normal"));
+        ui_.cmdAnalisi->setCaption(tr("normal"));
     if (estat.analisi == 0)
-        control("cmdAnalisi")->setCaption(tr("Anàlisi de la llum"));
+        ui_.cmdAnalisi->setCaption(tr("Anàlisi de la llum"));
     dibuixaraig();
 }
 
 void Form1::VSllum_Change()
 {
-    using toolkit::PictureBox;
     drawing->Cls();
-    estat.direccio = control<toolkit::ScrollBar>("VSllum")->Value();
+    estat.direccio = ui_.VSllum->Value();
     if (estat.direccio == 0) {
-        control<PictureBox>("Picture2")->show();
-        control<PictureBox>("PicAvall")->hide();
+        ui_.Picture2->show();
+        ui_.PicAvall->hide();
     }
     if (estat.direccio == 1) {
-        control<PictureBox>("Picture2")->hide();
-        control<PictureBox>("PicAvall")->show();
+        ui_.Picture2->hide();
+        ui_.PicAvall->show();
     }
     dibuixaraig();
 }

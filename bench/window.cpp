@@ -51,6 +51,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     drawing->setBackColor(toolkit::kBlack);
     toolkit::buildMenus(menuBar(), benchMenus(), staticMetaObject.className());
     controls_ = toolkit::buildControls(benchControls(), client_, kBenchUnits, staticMetaObject.className());
+    ui_ = BenchControls(controls_, *this);
     toolkit::setTabOrder(controls_, benchTabOrder());
     announcer = new toolkit::Announcer(this);
     new toolkit::FocusRing(client_, toolkit::kWhite, toolkit::kBlack);
@@ -77,8 +78,6 @@ QSize Form1::designedSize() const { return zoom_->designedSize(); }
 
 QWidget *Form1::client() const { return client_; }
 
-QAction *Form1::menuItem(const char *name) const { return menuBar()->findChild<QAction *>(QString::fromUtf8(name)); }
-
 void Form1::Form_Load()
 {
     startValues(estat);
@@ -88,9 +87,9 @@ void Form1::Form_Load()
 // Each description is worked out from the state whenever it is read.
 void Form1::describeWhatIsShown()
 {
-    told = {{{Ull, control<toolkit::PictureBox>("Picture1"), eyeDescription, {}},
-             {Paper, control<toolkit::Shape>("shpPaper"), paperDescription, {}},
-             {Pot, control<toolkit::Shape>("shpMescla"), potDescription, {}}}};
+    told = {{{Ull, ui_.Picture1, eyeDescription, {}},
+             {Paper, ui_.shpPaper, paperDescription, {}},
+             {Pot, ui_.shpMescla, potDescription, {}}}};
     for (const Told &show : told)
         toolkit::describeBy(show.control, [this, describe = show.describe] { return describe(estat); });
     words_ = new toolkit::ColourWords(client_, controls_, benchWords(), kBenchUnits, toolkit::kWhite, toolkit::kBlack);
@@ -152,7 +151,7 @@ void Form1::explica(unsigned asked)
 void Form1::buidamescla()
 {
     emptyPot(estat);
-    auto *column = control<toolkit::Shape>("shpMescla");
+    auto *column = ui_.shpMescla;
     column->setHeight(0);
     column->setTop(kEmptyPotTop);
 }

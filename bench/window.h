@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bench/controls.h"
 #include "bench/kinds.h"
 #include "bench/state.h"
 #include "toolkit/widgets/button.h"
@@ -41,6 +42,7 @@ public:
     toolkit::KeptSurface &surface() { return *drawing; }
     const toolkit::KeptSurface &surface() const { return *drawing; }
     const toolkit::Controls &controls() const { return controls_; }
+    const BenchControls &ui() const { return ui_; }
 
     // The restored size: the designed client area and the menu bar.
     QSize designedSize() const;
@@ -50,14 +52,6 @@ public:
     const toolkit::ColourWords &words() const { return *words_; }
 
 private:
-    // A control of the table, by its name (and index in its array).
-    template <typename Control = toolkit::Button>
-    Control *control(const char *name, int index = -1) const
-    {
-        return controls_.at<Control>(name, index);
-    }
-    QAction *menuItem(const char *name) const;
-
     // What the eye, the paper and the pot show, told to a screen reader.
     enum Shown : unsigned { Ull = 1u << 0, Paper = 1u << 1, Pot = 1u << 2 };
 
@@ -72,12 +66,12 @@ private:
     // Connects each button of an array to the array's handler, which gets
     // the button's index, for every kind the array holds.
     template <typename Kind, std::size_t N>
-    void wireArray(const char *name, const std::array<Kind, N> &kinds, void (Form1::*handler)(std::int16_t),
-                   Shown asked)
+    void wireArray(const std::array<toolkit::Button *, N> &buttons, const std::array<Kind, N> &kinds,
+                   void (Form1::*handler)(std::int16_t), Shown asked)
     {
         for (const Kind kind : kinds) {
             const std::int16_t k = indexOf(kind);
-            connect(control(name, k), &toolkit::Button::clicked, this, announcing(asked, handler, k));
+            connect(buttons[k], &toolkit::Button::clicked, this, announcing(asked, handler, k));
         }
     }
 
@@ -140,6 +134,10 @@ private:
     unsigned asking = 0;       // what the handler running now announces
     bool heldByNotice = false; // the handler running now stopped at a notice
     toolkit::Controls controls_;
+    BenchControls ui_; // the same controls, typed
 };
 
 } // namespace bench
+
+// A bench window's controls, typed: ui(window).cmdLlum[0].
+inline const BenchControls &ui(const bench::Form1 &window) { return window.ui(); }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchmarks/actions.h"
-#include "bench/tests/benchcontrols.h"
+#include "bench/window.h"
 
 #include "benchmarks/harness.h"
 
-#include "bench/window.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/frame.h"

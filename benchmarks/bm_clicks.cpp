@@ -5,14 +5,12 @@
 // done outside the timed part, and a first click, untimed, loads what only
 // the first click in a process loads (glyphs, style caches).
 
-#include "bench/tests/benchcontrols.h"
+#include "bench/window.h"
 #include "benchmarks/bare.h"
 #include "benchmarks/harness.h"
 #include "benchmarks/ratios.h"
 #include "benchmarks/registry.h"
 
-#include "bench/window.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/core/zoomsteps.h"
 #include "toolkit/widgets/button.h"

@@ -13,14 +13,13 @@
 // follows, which is delivered untimed before the next iteration and measured
 // with the clicks (bm_clicks.cpp).
 
-#include "bench/tests/benchcontrols.h"
+#include "bench/window.h"
 #include "benchmarks/harness.h"
 #include "benchmarks/ratios.h"
 #include "benchmarks/registry.h"
 
 #include "bench/layout.h"
 #include "bench/ray.h"
-#include "bench/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/scrollbar.h"

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's pictures of both windows from the real programs, in a
 // typical moment of use, and writes them into the folder given.
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/core/language.h"
 #include "toolkit/tests/support/modal.h"
@@ -28,7 +26,7 @@ bool shootBench(const QString &file)
     QTest::qWaitForWindowExposed(&window);
     for (auto *light : ui(window).cmdLlum)
         click(light);
-    const BenchControls controls(window);
+    const BenchControls &controls = ui(window);
     click(controls.button(bench::Filter::Yellow));
     click(controls.button(bench::Filter::Cyan));
     for (const auto pigment : {bench::Pigment::Cyan, bench::Pigment::Magenta, bench::Pigment::Yellow})
@@ -65,7 +63,7 @@ bool shootWords(const QString &benchFile, const QString &quizFile)
     QApplication::setActiveWindow(&bench);
     bench.menuBar()->findChild<QAction *>(QStringLiteral("mnuWords"))->setChecked(true);
     click(ui(bench).cmdBlanca);
-    const BenchControls controls(bench);
+    const BenchControls &controls = ui(bench);
     click(controls.button(bench::Filter::Magenta));
     QTest::keyClick(bench.focusWidget(), Qt::Key_Tab);
     const bool benchSaved = bench.grab().save(benchFile);

@@ -11,8 +11,8 @@ namespace exercises {
 
 void Form1::wireAnswers()
 {
-    connect(control<toolkit::Frame>("Finestra"), &toolkit::Frame::Click, this, &Form1::Finestra_Click);
-    connect(control<toolkit::PictureBox>("mostra"), &toolkit::PictureBox::Click, this, &Form1::mostra_Click);
+    connect(ui_.Finestra, &toolkit::Frame::Click, this, &Form1::Finestra_Click);
+    connect(ui_.mostra, &toolkit::PictureBox::Click, this, &Form1::mostra_Click);
 }
 
 void Form1::mostra_Click()
@@ -29,7 +29,7 @@ void Form1::respostamostra()
 {
     if (estat.intents > kAttempts) {
         avisa(tr("has exhaurit els teus cinc intents, torna a començar el nivell"),
-              [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("########")); });
+              [this] { ui_.txtpunts->setText(QStringLiteral("########")); });
         return;
     }
     if (estat.clicmostra)
@@ -51,8 +51,7 @@ void Form1::Finestra_Click()
 void Form1::respostafinestra()
 {
     if (estat.intents > kAttempts) {
-        avisa(tr("ja no et queden intents"),
-              [this] { control<QLineEdit>("txtpunts")->setText(QStringLiteral("##########")); });
+        avisa(tr("ja no et queden intents"), [this] { ui_.txtpunts->setText(QStringLiteral("##########")); });
         return;
     }
     if (estat.clicfinestra)
@@ -61,8 +60,8 @@ void Form1::respostafinestra()
 
 void Form1::puntua(bool complement)
 {
-    score(estat, bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value(), complement);
-    auto *points = control<QLineEdit>("txtpunts");
+    score(estat, ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value(), complement);
+    auto *points = ui_.txtpunts;
     points->show();
     points->setText(scoreText(*estat.punts));
     announcer->announce(points->text().trimmed());

@@ -7,40 +7,51 @@
 
 namespace exercises {
 
+// One row of the difficulty table: the menu item, its handler, and what
+// the setting sets.
 struct Form1::Difficulty {
+    QAction *QuizControls::*item;
+    void (Form1::*handler)();
     std::int16_t passos;
     bool resetsBars; // sets the arrow step and puts the bars back to 0
 };
 
+const Form1::Difficulty Form1::kDifficulties[] = {
+    {.item = &QuizControls::mnuBasic, .handler = &Form1::mnuBasic_Click, .passos = 2, .resetsBars = true},
+    {.item = &QuizControls::mnuIniciacio, .handler = &Form1::mnuIniciacio_Click, .passos = 3, .resetsBars = true},
+    {.item = &QuizControls::mnuFacil, .handler = &Form1::mnuFacil_Click, .passos = 4, .resetsBars = true},
+    {.item = &QuizControls::mnuMig, .handler = &Form1::mnuMig_Click, .passos = 6, .resetsBars = true},
+    {.item = &QuizControls::mnuDificil, .handler = &Form1::mnuDificil_Click, .passos = 256, .resetsBars = false},
+};
+
 void Form1::wireDifficulty()
 {
-    connect(menuItem("mnuBasic"), &QAction::triggered, this, &Form1::mnuBasic_Click);
-    connect(menuItem("mnuIniciacio"), &QAction::triggered, this, &Form1::mnuIniciacio_Click);
-    connect(menuItem("mnuFacil"), &QAction::triggered, this, &Form1::mnuFacil_Click);
-    connect(menuItem("mnuMig"), &QAction::triggered, this, &Form1::mnuMig_Click);
-    connect(menuItem("mnuDificil"), &QAction::triggered, this, &Form1::mnuDificil_Click);
+    for (const Difficulty &difficulty : kDifficulties)
+        connect(ui_.*difficulty.item, &QAction::triggered, this, difficulty.handler);
 }
 
-// Checks the chosen item only; the other settings also set the arrow step to
-// the distance between neighbouring target values and put the bars to 0.
-void Form1::triadificultat(const char *chosen, const Difficulty &difficulty)
+// Checks the chosen item only (a check mark each, as menus of settings show
+// them, rather than an exclusive group's radio marks); the other settings
+// also set the arrow step to the distance between neighbouring target
+// values and put the bars to 0.
+void Form1::triadificultat(const Difficulty &difficulty)
 {
-    for (const char *item : {"mnuBasic", "mnuIniciacio", "mnuFacil", "mnuMig", "mnuDificil"})
-        menuItem(item)->setChecked(qstrcmp(item, chosen) == 0);
+    for (const Difficulty &item : kDifficulties)
+        (ui_.*item.item)->setChecked(&item == &difficulty);
     if (difficulty.resetsBars) {
         const std::int16_t step = toolkit::CInt(255.0 / (difficulty.passos - 1));
-        for (const char *name : {"Blau", "Verd", "vermell"})
-            bar(name)->setSmallChange(step);
-        for (const char *name : {"Blau", "Verd", "vermell"})
-            bar(name)->setValue(0);
+        for (toolkit::ScrollBar *bar : ui_.bars())
+            bar->setSmallChange(step);
+        for (toolkit::ScrollBar *bar : ui_.bars())
+            bar->setValue(0);
     }
     estat.passos = difficulty.passos;
 }
 
-void Form1::mnuBasic_Click() { triadificultat("mnuBasic", {2, true}); }
-void Form1::mnuIniciacio_Click() { triadificultat("mnuIniciacio", {3, true}); }
-void Form1::mnuFacil_Click() { triadificultat("mnuFacil", {4, true}); }
-void Form1::mnuMig_Click() { triadificultat("mnuMig", {6, true}); }
-void Form1::mnuDificil_Click() { triadificultat("mnuDificil", {256, false}); }
+void Form1::mnuBasic_Click() { triadificultat(kDifficulties[0]); }
+void Form1::mnuIniciacio_Click() { triadificultat(kDifficulties[1]); }
+void Form1::mnuFacil_Click() { triadificultat(kDifficulties[2]); }
+void Form1::mnuMig_Click() { triadificultat(kDifficulties[3]); }
+void Form1::mnuDificil_Click() { triadificultat(kDifficulties[4]); }
 
 } // namespace exercises

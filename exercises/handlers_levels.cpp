@@ -17,7 +17,11 @@ std::int16_t complementOf(float component) { return toolkit::CInt(255.0f - compo
 
 } // namespace
 
+// One row of the level table: the menu item that starts the level, its
+// handler, and what the level sets.
 struct Form1::Level {
+    QAction *QuizControls::*item;
+    void (Form1::*handler)();
     bool frames; // the sample stands on its two surrounding frames
     bool clicmostra;
     bool clicfinestra;
@@ -26,13 +30,54 @@ struct Form1::Level {
     const char *message;
 };
 
+const Form1::Level Form1::kLevels[] = {
+    {.item = &QuizControls::mnuNivell1,
+     .handler = &Form1::mnuNivell1_Click,
+     .frames = false,
+     .clicmostra = true,
+     .clicfinestra = false,
+     .complementari = 0,
+     .memory = false,
+     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+                                  "Combina els colors del quadre gran per a obtenir els colors del quadre de "
+                                  "mostra.Clica el quadre de mostra quan ja ho tinguis")},
+    {.item = &QuizControls::mnuNivell2,
+     .handler = &Form1::mnuNivell2_Click,
+     .frames = true,
+     .clicmostra = true,
+     .clicfinestra = false,
+     .complementari = 0,
+     .memory = false,
+     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+                                  "Combina els colors del quadre extern per a obtenir els colors del quadre "
+                                  "intern. Clica el quadre de mostra quan ja ho tinguis")},
+    {.item = &QuizControls::mnuNivell3,
+     .handler = &Form1::mnuNivell3_Click,
+     .frames = false,
+     .clicmostra = false,
+     .clicfinestra = true,
+     .complementari = 0,
+     .memory = true,
+     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+                                  "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
+                                  "d'utlitzar la memòria")},
+    {.item = &QuizControls::mnuNivell4,
+     .handler = &Form1::mnuNivell4_Click,
+     .frames = false,
+     .clicmostra = false,
+     .clicfinestra = false,
+     .complementari = -1,
+     .memory = false,
+     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+                                  "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
+                                  "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis")},
+};
+
 void Form1::wireLevels()
 {
-    connect(menuItem("mnuNivell1"), &QAction::triggered, this, &Form1::mnuNivell1_Click);
-    connect(menuItem("mnuNivell2"), &QAction::triggered, this, &Form1::mnuNivell2_Click);
-    connect(menuItem("mnuNivell3"), &QAction::triggered, this, &Form1::mnuNivell3_Click);
-    connect(menuItem("mnuNivell4"), &QAction::triggered, this, &Form1::mnuNivell4_Click);
-    connect(Timer1, &toolkit::Timer::Tick, this, &Form1::Timer1_Timer);
+    for (const Level &level : kLevels)
+        connect(ui_.*level.item, &QAction::triggered, this, level.handler);
+    connect(ui_.Timer1, &toolkit::Timer::Tick, this, &Form1::Timer1_Timer);
 }
 
 // The level's table row is a constant that outlives its message box.
@@ -40,12 +85,11 @@ void Form1::comencanivell(const Level &level)
 {
     // Every level stops a running timer first, so that the sample of a new
     // level 3 stays for its full time after its message.
-    Timer1->setInterval(0);
+    ui_.Timer1->setInterval(0);
     random_->randomize(toolkit::secondsSinceMidnight());
-    using toolkit::PictureBox;
-    auto *sample = control<PictureBox>("mostra");
-    auto *outer = control<PictureBox>("marc1");
-    auto *inner = control<PictureBox>("marc2");
+    auto *sample = ui_.mostra;
+    auto *outer = ui_.marc1;
+    auto *inner = ui_.marc2;
     sample->show();
     drawTarget(estat, *random_);
     const float red = *estat.mostravermell, green = *estat.mostraverd, blue = *estat.mostrablau;
@@ -64,72 +108,21 @@ void Form1::comencanivell(const Level &level)
     avisa(toolkit::translated(staticMetaObject.className(), level.message), [this, &level] {
         estat.intents = 0;
         if (level.memory)
-            Timer1->setInterval(kMemoryMilliseconds);
+            ui_.Timer1->setInterval(kMemoryMilliseconds);
         estat.clicmostra = level.clicmostra;
         estat.clicfinestra = level.clicfinestra;
         estat.complementari = level.complementari;
     });
 }
 
-void Form1::mnuNivell1_Click()
-{
-    static constexpr Level kLevel{
-        false,
-        true,
-        false,
-        0,
-        false,
-        QT_TRANSLATE_NOOP("exercises::Form1",
-                          "Combina els colors del quadre gran per a obtenir els colors del quadre de "
-                          "mostra.Clica el quadre de mostra quan ja ho tinguis")};
-    comencanivell(kLevel);
-}
-
-void Form1::mnuNivell2_Click()
-{
-    static constexpr Level kLevel{
-        true,
-        true,
-        false,
-        0,
-        false,
-        QT_TRANSLATE_NOOP("exercises::Form1",
-                          "Combina els colors del quadre extern per a obtenir els colors del quadre "
-                          "intern. Clica el quadre de mostra quan ja ho tinguis")};
-    comencanivell(kLevel);
-}
-
-void Form1::mnuNivell3_Click()
-{
-    static constexpr Level kLevel{
-        false,
-        false,
-        true,
-        0,
-        true,
-        QT_TRANSLATE_NOOP("exercises::Form1",
-                          "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
-                          "d'utlitzar la memòria")};
-    comencanivell(kLevel);
-}
-
-void Form1::mnuNivell4_Click()
-{
-    static constexpr Level kLevel{
-        false,
-        false,
-        false,
-        -1,
-        false,
-        QT_TRANSLATE_NOOP("exercises::Form1",
-                          "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
-                          "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis")};
-    comencanivell(kLevel);
-}
+void Form1::mnuNivell1_Click() { comencanivell(kLevels[0]); }
+void Form1::mnuNivell2_Click() { comencanivell(kLevels[1]); }
+void Form1::mnuNivell3_Click() { comencanivell(kLevels[2]); }
+void Form1::mnuNivell4_Click() { comencanivell(kLevels[3]); }
 
 void Form1::Timer1_Timer()
 {
-    control<toolkit::PictureBox>("mostra")->hide();
+    ui_.mostra->hide();
     wordsChanged();
 }
 

@@ -39,8 +39,9 @@ Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     toolkit::buildMenus(menuBar(), exerciseMenus(), staticMetaObject.className());
     controls_ = toolkit::buildControls(exerciseControls(), client_, toolkit::kTwips, staticMetaObject.className());
     toolkit::setTabOrder(controls_, exerciseTabOrder());
-    Timer1 = new toolkit::Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    auto *timer = new toolkit::Timer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    ui_ = QuizControls(controls_, *this);
     announcer = new toolkit::Announcer(this);
     new toolkit::FocusRing(client_, toolkit::kBlack, toolkit::kWhite);
     describeWhatIsShown();
@@ -60,10 +61,6 @@ Form1::~Form1() = default;
 
 QSize Form1::designedSize() const { return QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height()); }
 
-toolkit::ScrollBar *Form1::bar(const char *name) const { return control<toolkit::ScrollBar>(name); }
-
-QAction *Form1::menuItem(const char *name) const { return menuBar()->findChild<QAction *>(QString::fromUtf8(name)); }
-
 void Form1::avisa(const QString &text, std::function<void()> then)
 {
     toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, std::move(then));
@@ -72,9 +69,9 @@ void Form1::avisa(const QString &text, std::function<void()> then)
 void Form1::Form_Load()
 {
     startValues(estat);
-    for (const char *name : {"Blau", "Verd", "vermell"}) {
-        bar(name)->setSmallChange(kStartStep);
-        bar(name)->setLargeChange(kStartStep);
+    for (toolkit::ScrollBar *bar : ui_.bars()) {
+        bar->setSmallChange(kStartStep);
+        bar->setLargeChange(kStartStep);
     }
 }
 
@@ -83,10 +80,9 @@ void Form1::Form_Load()
 // hears the words that the screen shows.
 void Form1::describeWhatIsShown()
 {
-    toolkit::describeBy(control<toolkit::PictureBox>("mostra"),
-                        [this] { return words_->shown() ? sampleDescription(estat) : QString(); });
-    toolkit::describeBy(control<toolkit::Frame>("Finestra"), [this] {
-        return mixtureDescription({bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value()});
+    toolkit::describeBy(ui_.mostra, [this] { return words_->shown() ? sampleDescription(estat) : QString(); });
+    toolkit::describeBy(ui_.Finestra, [this] {
+        return mixtureDescription({ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value()});
     });
     words_ = new toolkit::ColourWords(client_, controls_, exerciseWords(), toolkit::kTwips, toolkit::kBlack,
                                       toolkit::kWhite);
@@ -99,15 +95,14 @@ void Form1::wordsChanged() { words_->refresh(); }
 void Form1::wireBars()
 {
     using toolkit::ScrollBar;
-    connect(bar("vermell"), &ScrollBar::Change, this, &Form1::vermell_Change);
-    connect(bar("Verd"), &ScrollBar::Change, this, &Form1::Verd_Change);
-    connect(bar("Blau"), &ScrollBar::Change, this, &Form1::Blau_Change);
+    connect(ui_.vermell, &ScrollBar::Change, this, &Form1::vermell_Change);
+    connect(ui_.Verd, &ScrollBar::Change, this, &Form1::Verd_Change);
+    connect(ui_.Blau, &ScrollBar::Change, this, &Form1::Blau_Change);
 }
 
 void Form1::barreja()
 {
-    control<toolkit::Frame>("Finestra")
-        ->setBackColor(toolkit::RGB(bar("vermell")->Value(), bar("Verd")->Value(), bar("Blau")->Value()));
+    ui_.Finestra->setBackColor(toolkit::RGB(ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value()));
     wordsChanged();
 }
 

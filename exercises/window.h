@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercises/controls.h"
 #include "exercises/rules.h"
 #include "toolkit/core/random.h"
 #include "toolkit/widgets/layout.h"
@@ -36,6 +37,7 @@ public:
 
     const ExerciseState &state() const { return estat; }
     const toolkit::Controls &controls() const { return controls_; }
+    const QuizControls &ui() const { return ui_; }
     // The size at start: the designed client area and the menu bar.
     QSize designedSize() const;
     // The client area, where the controls stand, in its scroll area.
@@ -46,15 +48,8 @@ public:
 private:
     struct Level;
     struct Difficulty;
-
-    // A control of the table, by its name; a bar by its name too.
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return controls_.at<Control>(name);
-    }
-    toolkit::ScrollBar *bar(const char *name) const;
-    QAction *menuItem(const char *name) const;
+    static const Level kLevels[];            // one row for each item of "Exercicis"
+    static const Difficulty kDifficulties[]; // one row for each item of "Dificultat"
 
     // Each file of handlers connects its own, beside them.
     void wireBars();
@@ -88,7 +83,7 @@ private:
     void respostafinestra();
     void puntua(bool complement); // scores the bars and shows the score
 
-    void triadificultat(const char *chosen, const Difficulty &difficulty);
+    void triadificultat(const Difficulty &difficulty);
     void mnuBasic_Click();
     void mnuIniciacio_Click();
     void mnuFacil_Click();
@@ -97,12 +92,15 @@ private:
 
     ExerciseState estat{};
     std::unique_ptr<toolkit::RandomSource> random_;
-    toolkit::Timer *Timer1 = nullptr;
     toolkit::Announcer *announcer = nullptr; // says the score to a screen reader
     QWidget *client_ = nullptr;
     toolkit::WindowZoom *zoom_ = nullptr;
     toolkit::ColourWords *words_ = nullptr;
     toolkit::Controls controls_;
+    QuizControls ui_; // the same controls, typed
 };
 
 } // namespace exercises
+
+// An exercise window's controls, typed: ui(window).mostra.
+inline const QuizControls &ui(const exercises::Form1 &window) { return window.ui(); }

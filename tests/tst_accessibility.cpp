@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/layout.h"
 #include "bench/rules.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "exercises/layout.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/accessibility.h"

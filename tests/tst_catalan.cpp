@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/core/language.h"
 #include "toolkit/tests/support/modal.h"

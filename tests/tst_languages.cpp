@@ -3,11 +3,9 @@
 // system or the command line, what a pupil reads and hears in it, and every
 // caption whole inside its control at the layout's font.
 #include "bench/layout.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "exercises/layout.h"
 #include "exercises/rules.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/core/colournames.h"
 #include "toolkit/core/language.h"

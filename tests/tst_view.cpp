@@ -2,9 +2,7 @@
 // What every pupil sees: both windows zoomed for a projector or low vision,
 // the colours in words on screen, and a focus ring a keyboard user finds.
 #include "bench/layout.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/widgets/accessibility.h"
@@ -77,7 +75,7 @@ bool wellInView(const QRect &place, const QRect &view)
 // in words and its focus ring after a Tab.
 void benchScene(bench::Form1 &window)
 {
-    const BenchControls c(window);
+    const BenchControls &c = ui(window);
     for (toolkit::Button *control : {c.button(bench::Light::Red), c.button(bench::Light::Green),
                                      c.button(bench::Filter::Yellow), c.button(bench::Pigment::Magenta), c.cmdPinta})
         QTest::mouseClick(control, Qt::LeftButton);
@@ -366,7 +364,7 @@ private slots:
                 bench.zoom().setPercent(200);
             QVERIFY(showActive(bench));
             benchScene(bench);
-            const BenchControls c(bench);
+            const BenchControls &c = ui(bench);
             c.VSllum->setValue(0);
             c.VSllum->setValue(1);
             const bench::BenchState was = bench.state();
@@ -446,7 +444,7 @@ private slots:
         bench::Form1 bench;
         QVERIFY(showActive(bench));
         viewItem(bench, "mnuWords")->setChecked(true);
-        const BenchControls c(bench);
+        const BenchControls &c = ui(bench);
         QCOMPARE(shown(c.Picture1), QString());
         QTest::mouseClick(c.button(bench::Light::Red), Qt::LeftButton);
         QCOMPARE(bench.words().wordsOf(c.Picture1)->Caption(), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
@@ -474,7 +472,7 @@ private slots:
         bench::Form1 bench;
         bench.zoom().setPercent(percent);
         QVERIFY(showActive(bench));
-        const BenchControls c(bench);
+        const BenchControls &c = ui(bench);
         // Every control of the chain shows, the Off buttons and the lamp
         // pointing down among them.
         auto *benchRing = bench.client()->findChild<toolkit::FocusRing *>();

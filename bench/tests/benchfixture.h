@@ -2,7 +2,6 @@
 #pragma once
 
 #include "bench/layout.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/parts.h"

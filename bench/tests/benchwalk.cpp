@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/tests/benchwalk.h"
-#include "bench/tests/benchcontrols.h"
-
 #include "bench/window.h"
+
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
@@ -128,7 +127,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.same("lights", "the light mask", int(s.llums), m.mask());
     c.same("lights", "the white-light caption", ui(w).cmdBlanca->Caption(),
            inLanguage(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
-    const BenchControls controls(w);
+    const BenchControls &controls = ui(w);
     for (const Light light : bench::kLights) {
         const int k = indexOf(light);
         const auto which = [k](const char *what) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a random walk does not reach: the window covered, minimised and
 // brought back, and the window closed while a message box is open.
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/window.h"
 #include "toolkit/tests/support/person.h"
 #include "toolkit/widgets/button.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/window.h"
 #include "toolkit/widgets/accessibility.h"
 #include "toolkit/widgets/shape.h"
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/tests/benchcontrols.h"
 #include "bench/window.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/focusring.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
 #include "bench/tests/benchmodel.h"
+#include "bench/window.h"
 #include "toolkit/widgets/shape.h"
 
 using bench::indexOf;

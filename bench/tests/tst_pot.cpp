@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/rules.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/window.h"
 #include "toolkit/core/numbers.h"
 #include "toolkit/widgets/qcolour.h"
 #include "toolkit/widgets/shape.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ray.h"
-#include "bench/tests/benchcontrols.h"
 #include "bench/tests/benchfixture.h"
+#include "bench/window.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/parts.h"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tests/quizwalk.h"
-#include "exercises/tests/quizcontrols.h"
-
 #include "exercises/window.h"
+
 #include "toolkit/core/colournames.h"
 #include "toolkit/tests/support/checks.h"
 #include "toolkit/tests/support/modal.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a random walk does not reach: tens of thousands of clicks without a
 // level, and the window closed while a message box is open.
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
+#include "exercises/window.h"
 #include "toolkit/tests/support/person.h"
 
 #include <QApplication>

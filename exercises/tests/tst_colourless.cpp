@@ -2,7 +2,6 @@
 // A pupil who sees no colour plays every level at every difficulty from the
 // keyboard alone, reading nothing but the colours in words on screen: the
 // words are enough to score full marks.
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/window.h"
 #include "toolkit/tests/support/modal.h"
 #include "toolkit/tests/support/person.h"
@@ -163,7 +162,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         ColourlessPupil pupil(window);
-        const QuizControls c(window);
+        const QuizControls &c = ui(window);
         pupil.choose(window.findChild<QMenu *>(QStringLiteral("mnuView")),
                      window.findChild<QAction *>(QStringLiteral("mnuWords")));
         pupil.choose(c.mnuDificultat, window.findChild<QAction *>(difficulty));

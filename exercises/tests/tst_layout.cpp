@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercises/tests/quizcontrols.h"
 #include "exercises/tests/quizfixture.h"
+#include "exercises/window.h"
 #include "toolkit/widgets/label.h"
 
 #include <QMenu>
