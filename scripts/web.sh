@@ -196,7 +196,7 @@ program_app() {
         rsvg-convert -w "$size" -h "$size" -o "$folder/$program-$size.png" "$folder/$icon"
     done
     for code in $(site_languages codes); do
-        manifest=$program-$code.webmanifest query=?lang=$code
+        manifest=$program-$code.webmanifest query="?lang=$code"
         [ "$code" = ca ] && manifest=$program.webmanifest query=
         sed -e '/^\/\//d' -e "s|@TITLE@|$(site_languages text "$code" "$title")|g" -e "s|@PROGRAM@|$program|g" \
             -e "s|@ICON@|$icon|g" -e "s|@LANG@|$code|g" -e "s|@QUERY@|$query|g" \

@@ -87,7 +87,12 @@ test_plugins=(platforms/qoffscreen.dll) # the tests' platform
 # Qt's own translations into the programs' languages: Catalan's and each
 # of translations/ (a language that Qt has none for is left out).
 qt_translations=()
-for code in ca $(ls "$root/translations" | sed -n 's/^prismaria_\(.*\)\.ts$/\1/p'); do
+program_languages=(ca)
+for ts_file in "$root"/translations/prismaria_*.ts; do
+    code=${ts_file##*/prismaria_}
+    program_languages+=("${code%.ts}")
+done
+for code in "${program_languages[@]}"; do
     if [ -f "/usr/share/qt6/translations/qtbase_$code.qm" ]; then
         qt_translations+=("/usr/share/qt6/translations/qtbase_$code.qm")
     fi
