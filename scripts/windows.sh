@@ -211,11 +211,12 @@ pack_windows() {
     stage_runtime "$folder" "${qt_plugins[@]}"
     # Debian's MinGW runtime and our Qt carry symbols that only a debugger needs.
     find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
-    # The notes in each language; Notepad reads them best with Windows' line
-    # ends and a byte-order mark.
+    # The teachers' notes in each language (windows/zip/, what goes into the
+    # zip as it is); Notepad reads them best with Windows' line ends and a
+    # byte-order mark.
     local notes
-    for notes in LLEGIU-ME.txt LEEME.txt README.txt; do
-        { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/windows/$notes"; } > "$folder/$notes"
+    for notes in "$root"/windows/zip/*.txt; do
+        { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$notes"; } > "$folder/$(basename "$notes")"
     done
     copy_licences "$folder" "$qt_prefix"
     make_zip "$build/zip" "$name" "$build/$name.zip"
