@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Click to screen: a real click on a control, through the window, until the
 // window has repainted what changed, against a click on a plain push button

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Memory: each program's peak resident memory at rest after start-up against
 // the bare window of its size, and after many random actions against after

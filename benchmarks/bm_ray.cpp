@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ray drawing: the bench's dibuixaraig in its four variants, with white light
 // and three filters, on the designed client area and maximised on a

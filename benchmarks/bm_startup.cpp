@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: a program window constructed (its constructor runs Form_Load),
 // shown and painted once, against a bare window of the same size with a

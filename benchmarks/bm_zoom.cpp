@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom: from a zoom key (Ctrl and +, from 250 to 300 %) until the
 // window has been drawn anew at the new size, against the same zoom of the

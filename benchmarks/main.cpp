@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks of both programs, each next to the floor of what bare Qt
 // costs for the same work, measured in the same run; a table of ratios and

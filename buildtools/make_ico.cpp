@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Assembles a Windows icon file from square PNG images, one entry each,
 // stored as PNG (which Windows reads from Vista on). Runs on the build

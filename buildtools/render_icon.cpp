@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a vector icon into a square PNG of the given size, for the icon
 // theme's fixed-size folders and the Windows icon. Runs on the build

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The programs' texts in every language but Catalan, the language they are
 # written in: one Qt Linguist file per language, translations/prismaria_<code>.ts.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Registers the random walk of a program as ctest tests: the fixed seeds in
 # groups (so that ctest --parallel spreads them over the cores), one seed

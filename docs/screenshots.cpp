@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's pictures of both windows from the real programs, in a
 // typical moment of use, and writes them into the folder given.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034 # variables for the scripts that source this
 # Sourced by the scripts that build both programs for another target

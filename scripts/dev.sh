@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian or Ubuntu machine for the project, builds it, and then
 # starts the bench (`run`) or runs every check (`test`): the code's style
-# (clang-format and shellcheck), the tests, the benchmarks once briefly,
+# (clang-format, shellcheck, REUSE), the tests, the benchmarks once briefly,
 # the tests again built with sanitizers, and the leak check.
 set -euo pipefail
 
@@ -14,7 +15,7 @@ sanitized="$root/build-sanitize"
 packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
           libbenchmark-dev valgrind desktop-file-utils appstream
           xvfb x11-utils openbox xdotool dbus at-spi2-core python3-pyatspi orca
-          xdg-desktop-portal libglib2.0-bin fuse3 clang-format shellcheck)
+          xdg-desktop-portal libglib2.0-bin fuse3 clang-format shellcheck reuse)
 jobs=$(nproc)
 
 # Configures the build of one of CMakePresets.json's presets (dev in
@@ -41,12 +42,16 @@ own_files() {
     fi
 }
 
-# Fails on C++ that clang-format would change and on shellcheck's findings,
-# each named.
+# Fails on C++ that clang-format would change, on shellcheck's findings,
+# and, in a clone, on a file without its copyright and licence (REUSE:
+# a header, or .reuse/dep5 for files that cannot carry one), each named.
 check_style() {
     (cd "$root" && own_files '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
     (cd "$root" && { own_files '*.sh'; printf '.ci/run\0'; } | xargs -0 shellcheck -x)
-    echo "Style: clang-format and shellcheck clean"
+    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        reuse --root "$root" lint --quiet || { reuse --root "$root" lint | tail -n 30; return 1; }
+    fi
+    echo "Style: clang-format, shellcheck and REUSE clean"
 }
 
 # The tests of a preset's build, on Qt's offscreen platform, the soak tests
@@ -86,7 +91,7 @@ test)
     fi
     ;;
 style)
-    install_missing clang-format shellcheck
+    install_missing clang-format shellcheck reuse
     check_style
     ;;
 *)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each program under valgrind's memcheck on Qt's offscreen platform:
 # from start through a few hundred actions of a person (checked against the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both programs for the browser (WebAssembly) on a Debian 12 machine
 # and makes a static site that any web server can serve:
@@ -95,7 +96,7 @@ qt_unused_features=(
 for feature in "${qt_unused_features[@]}"; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
-# qtbase's patches for the browser, kept in web/qt-patches/ (the README
+# qtbase's patches for the browser, kept in web/qt-patches/ (web/README.md
 # says what each does), in the order they apply: the drawing without WebGL
 # is written against the compositor as the others leave it.
 qt_patches=("$root"/web/qt-patches/{widgets-only-fusion-images,wasm-no-bundled-fonts,wasm-zoom-canvas-pixels,wasm-modal-activation,wasm-canvas-2d,wasm-clipboard-permissions}.patch)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both programs for 64-bit Windows on a Debian 12 machine, tests them
 # under Wine and packs them into a zip that runs where it is unzipped:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs in each language they speak: the language chosen from the
 // system or the command line, what a pupil reads and hears in it, and every

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every pupil sees: both windows zoomed for a projector or low vision,
 // the colours in words on screen, and a focus ring a keyboard user finds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The site's languages, from the programs' Qt Linguist files: Catalan, the
 language the texts are written in, and one language per file.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The look the programs were laid out with (toolkit/look/: Fusion and
 # DejaVu Sans, here with the fonts) and Qt's translations into the

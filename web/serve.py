@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Serves a folder on 127.0.0.1 only, .wasm as application/wasm, to try the
 browser build: serve.py FOLDER [PORT] [--clean-addresses] [--wasm-type TYPE].

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the -posix
 # flavour, whose libstdc++ has std::thread and friends that Qt relies on).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's runner for the Windows build (CMAKE_CROSSCOMPILING_EMULATOR): runs
 # one test program under Wine. A GUI program's own output does not reach

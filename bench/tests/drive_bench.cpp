@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bench from start, walked for a few hundred actions and checked against
 // its model, then ended through "&Sortir": run under valgrind by

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a random walk does not reach: the window covered, minimised and
 // brought back, and the window closed while a message box is open.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the bench at random from a seed, checking it against its model
 // after every action; see toolkit/tests/support/walk.h for the options.

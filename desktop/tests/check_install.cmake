@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh folder and checks that the installed tree
 # holds the programs, launchers, metainfo, icons, manual pages and documents.

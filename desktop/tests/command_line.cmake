@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A program started with a language it does not speak, or at a size it does
 # not zoom to, stops at once, with the usual exit code of a malformed

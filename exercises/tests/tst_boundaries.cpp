@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a random walk does not reach: tens of thousands of clicks without a
 // level, and the window closed while a message box is open.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil who sees no colour plays every level at every difficulty from the
 // keyboard alone, reading nothing but the colours in words on screen: the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every translation is whole: brought up to date with the
 code's texts (on copies, so the files themselves are left as they are),

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The look both windows were laid out with. They were laid out on Debian,
 // where Qt draws them in its Fusion style with DejaVu Sans at 9 points, and

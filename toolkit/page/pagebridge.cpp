@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge from the programs to a screen reader in a browser. Qt 6.4's
 // browser platform has none: its accessibility events reach no one, and a

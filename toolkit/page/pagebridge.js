@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the bridge to a screen reader (pagebridge.cpp, which
 // works out what each control is; this keeps the page's elements in step).

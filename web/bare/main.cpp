@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare window with a menu bar, shown as the programs show theirs in the
 // browser: the floor for their start-up time and size.

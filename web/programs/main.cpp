@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs in one WebAssembly module for the browser: Qt, the largest
 // part of each, is downloaded once for both, and a pupil who opens one

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pinch with two fingers on the program zooms the program a step at a
 // time: fingers moving apart by a quarter zoom in, closer by a fifth zoom

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program named on the page's body with Qt's loader, showing
 // the program's icon, a line and a progress bar while its code downloads.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages' own words, in Catalan, each under the name by which an element
 // of a page asks for it (data-text="name", data-href="name"). Each other

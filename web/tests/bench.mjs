@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and size of both programs in the browser against a bare Qt
 // window with a menu bar built the same way (web/bare/): node bench.mjs

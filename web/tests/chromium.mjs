@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests, screenshots and benchmark share: a server of the
 // site on 127.0.0.1, the browser under test (Debian's Chromium or Firefox

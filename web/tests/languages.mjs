@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site in each language: the page's address decides (?lang=es); without
 // it, or for a language the site does not speak, the pages and the programs

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser tests of the site as an app to install and to use without a
 // network (run from run-tests.mjs): each program page's manifest, with

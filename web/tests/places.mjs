@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the programs' controls lie on the page, from their layout tables
 // (bench/layout.cpp, exercises/layout.cpp) and window units, converted as

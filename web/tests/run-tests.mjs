@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser tests of the site: node run-tests.mjs SITE_FOLDER SHOTS_FOLDER
 // (run by scripts/web.sh test). Each test drives a program in Chromium as a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on each program's page, read from Chromium's
 // accessibility tree through its DevTools protocol: each control of the

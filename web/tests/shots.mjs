@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of both programs in Chromium, in the moments of use that the
 // README's pictures (docs/, from the Linux programs) show, to compare:

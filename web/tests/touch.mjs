@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser tests on a touch screen, in Chromium's emulation of one (run
 // from run-tests.mjs): a tap is one click and nothing more, a finger's drag

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every pupil sees, in the browser (run from run-tests.mjs): the zoom
 // from the page's address, the menu and a pinch, with clicks landing where

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WebKit (Safari's engine) for the browser tests: Debian's WebKitWebDriver
 // driving MiniBrowser over classic WebDriver, behind the few calls of

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offline worker (web/site/sense-xarxa.js.in) run in Node, in a stand-in
 // for a browser's service-worker scope: caches, clients and the network are

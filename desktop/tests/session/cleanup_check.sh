@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop session removes its folder after a command that had the
 # document portal mount its FUSE folder in it, as a browser's does, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a desktop session of its own, as a pupil's screen reader
 # meets the programs: a virtual X display with a window manager (which gives

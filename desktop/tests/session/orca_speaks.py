@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen reader Orca says while a pupil uses both programs from
 the keyboard alone.
