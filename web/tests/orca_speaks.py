@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen reader Orca says while a pupil uses both programs' pages
 in Chromium and in Firefox from the keyboard alone, as the desktop
-programs' test hears them (desktop/tests/session/orca_speaks.py, whose Orca
-and keys this takes).
+programs' test hears them (Orca, the keys and the shared steps are in
+desktop/tests/session/orca_session.py).
 
     orca_speaks.py SITE_FOLDER [chromium|firefox ...]
 
@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "desktop", "tests", "session"))
 
-from orca_speaks import answer_level_one, key, listening  # noqa: E402
+from orca_session import answer_level_one, key, listening  # noqa: E402
 
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
 CHROMIUM_FLAGS = [
