@@ -34,29 +34,75 @@ Module.prismariaPage = (() => {
   let focusId = 0;            // the control that has Qt's focus
   let focusing = false;       // the page moves the focus itself
 
-  // The element of each kind of control, with the role it plays.
+  // Each control comes from pagebridge.cpp as a node, a plain object:
+  //   id, parent      numbers: the control's own, and its container's (0:
+  //                   the window); a container comes before what it holds
+  //   kind            one of the kinds below
+  //   objectName      the control's name in the program (cmdLlum(0))
+  //   name, description, value
+  //                   what a screen reader says: its name, what tells it
+  //                   from alike controls, its text (a text box's)
+  //   hidden, disabled, focusable, readOnly
+  //   checkable, checked, opens, expanded
+  //                   a menu item's: a setting's check, a submenu's state
+  //   value, min, max, step, vertical
+  //                   a slider's, value then a number
+  // For each kind: make, the element it takes, with the role it plays, and
+  // update, what the kind sets on it beyond what every control sets.
   const kinds = {
-    window: () => root,
-    dialog: () => made('div', 'alertdialog', { 'aria-modal': 'true' }),
-    menubar: () => made('div', 'menubar'),
-    menu: () => made('div', 'menu'),
-    menuitem: () => made('div', 'menuitem'),
-    button: () => made('div', 'button'),
-    image: () => made('div', 'img'),
-    group: () => made('div', 'group'),
-    text: () => made('div', null),
-    textbox: () => made('div', 'textbox'),
-    slider: () => {
-      const range = made('input', null);
-      range.type = 'range';
-      range.addEventListener('keydown', (event) => {
-        if (kRangeKeys.has(event.key))
-          event.preventDefault();
-      });
-      range.addEventListener('input', () => Module.prismariaPageSetValue(idOf(range), Number(range.value)));
-      return range;
+    window: { make: () => root, update: (element, node) => setAttribute(canvas, 'aria-label', node.name) },
+    dialog: { make: () => made('div', 'alertdialog', { 'aria-modal': 'true' }), update: named },
+    menubar: { make: () => made('div', 'menubar'), update: named },
+    menu: { make: () => made('div', 'menu'), update: named },
+    menuitem: {
+      make: () => made('div', 'menuitem'),
+      update: (element, node) => {
+        named(element, node);
+        setAttribute(element, 'role', node.checkable ? 'menuitemradio' : 'menuitem');
+        setAttribute(element, 'aria-checked', node.checkable && String(node.checked));
+        setAttribute(element, 'aria-haspopup', node.opens && 'menu');
+        setAttribute(element, 'aria-expanded', node.opens && String(node.expanded));
+      },
+    },
+    button: { make: () => made('div', 'button'), update: named },
+    image: { make: () => made('div', 'img'), update: named },
+    group: { make: () => made('div', 'group'), update: named },
+    // A text is read as what it says, not as a name.
+    text: { make: () => made('div', null), update: (element, node) => setText(element, node.name) },
+    textbox: {
+      make: () => made('div', 'textbox'),
+      update: (element, node) => {
+        named(element, node);
+        setText(element, node.value);
+        setAttribute(element, 'aria-readonly', node.readOnly && 'true');
+      },
+    },
+    slider: {
+      make: () => {
+        const range = made('input', null);
+        range.type = 'range';
+        range.addEventListener('keydown', (event) => {
+          if (kRangeKeys.has(event.key))
+            event.preventDefault();
+        });
+        range.addEventListener('input', () => Module.prismariaPageSetValue(idOf(range), Number(range.value)));
+        return range;
+      },
+      update: (element, node) => {
+        named(element, node);
+        element.min = node.min;
+        element.max = node.max;
+        element.step = node.step;
+        if (Number(element.value) !== node.value)
+          element.value = node.value;
+        setAttribute(element, 'aria-orientation', node.vertical ? 'vertical' : 'horizontal');
+      },
     },
   };
+
+  function named(element, node) {
+    setAttribute(element, 'aria-label', node.name);
+  }
 
   function made(tag, role, attributes = {}) {
     const element = document.createElement(tag);
@@ -105,38 +151,18 @@ Module.prismariaPage = (() => {
       element.textContent = text;
   }
 
-  // One control's element as the control is now.
+  // One control's element as the control is now: what every control sets,
+  // then what its kind does.
   function update(element, node) {
-    if (node.kind === 'window') {
-      setAttribute(canvas, 'aria-label', node.name);
-      return;
+    if (node.kind !== 'window') {
+      element.dataset.name = node.objectName;
+      setAttribute(element, 'hidden', node.hidden);
+      setAttribute(element, 'aria-disabled', node.disabled && 'true');
+      setAttribute(element, 'aria-description', node.description);
+      // A menu and its items take the focus as they open and are highlighted.
+      setAttribute(element, 'tabindex', (node.focusable || node.kind === 'menu' || node.kind === 'menuitem') && '-1');
     }
-    element.dataset.name = node.objectName;
-    setAttribute(element, 'hidden', node.hidden);
-    setAttribute(element, 'aria-disabled', node.disabled && 'true');
-    setAttribute(element, 'aria-description', node.description);
-    // A menu and its items take the focus as they open and are highlighted.
-    setAttribute(element, 'tabindex', (node.focusable || node.kind === 'menu' || node.kind === 'menuitem') && '-1');
-    if (node.kind === 'text' || node.kind === 'textbox')
-      setText(element, node.kind === 'text' ? node.name : node.value);
-    if (node.kind !== 'text')
-      setAttribute(element, 'aria-label', node.name);
-    if (node.kind === 'textbox')
-      setAttribute(element, 'aria-readonly', node.readOnly && 'true');
-    if (node.kind === 'menuitem') {
-      setAttribute(element, 'role', node.checkable ? 'menuitemradio' : 'menuitem');
-      setAttribute(element, 'aria-checked', node.checkable && String(node.checked));
-      setAttribute(element, 'aria-haspopup', node.opens && 'menu');
-      setAttribute(element, 'aria-expanded', node.opens && String(node.expanded));
-    }
-    if (node.kind === 'slider') {
-      element.min = node.min;
-      element.max = node.max;
-      element.step = node.step;
-      if (Number(element.value) !== node.value)
-        element.value = node.value;
-      setAttribute(element, 'aria-orientation', node.vertical ? 'vertical' : 'horizontal');
-    }
+    kinds[node.kind].update(element, node);
   }
 
   // Puts an element after the one last put in its container, moving it only
@@ -164,7 +190,7 @@ Module.prismariaPage = (() => {
     for (const node of nodes) {
       let element = elements.get(node.id);
       if (!element) {
-        element = kinds[node.kind]();
+        element = kinds[node.kind].make();
         if (element !== root)
           element.id = kIdPrefix + node.id;
         elements.set(node.id, element);
