@@ -8,7 +8,7 @@
 // desktop's do. Run by run-tests.mjs.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { openProgram, pixels, click, press, settle, kViewport, menuBarHeight, scoreShown } from './chromium.mjs';
+import { openProgram, pixels, click, press, settle, sleep, kViewport, menuBarHeight, scoreShown } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 // The desktop's test lists what every control says to a screen reader; the
@@ -42,6 +42,10 @@ const kLevelOne = 'Combina els colors del quadre gran per a obtenir els colors d
 const kRedAtTheEye = 'hi arriba llum vermella (255, 0, 0)';
 const kGreenAtTheEye = 'hi arriba llum verda (0, 255, 0)';
 const kScore = /^-?\d+ punts$/;
+// A text box's words, as its value or as the text inside it.
+const saysScore = (node) => [node?.value, node?.text].some((said) => kScore.test(said ?? ''));
+const kTreeFollowsMs = 5000; // how long the accessibility tree may take to show a change
+const kPollMs = 100;
 const kMostPresses = 40; // Tab presses to reach any control
 
 // What the screen reader reads now: the accessibility tree's nodes, and
@@ -208,13 +212,25 @@ export async function screenReaderTests({ browser, url, test: run }) {
     + 'is read while it is open', async () => {
     const page = await open(browser, url('tintquiz2.html'));
     const places = exercisePlaces(menuBarHeight(await pixels(page)));
-    await press(page, 'Alt+e', '1', 'Enter');
+    // Enter closes the level's box once it is there, and the click answers
+    // once it has gone.
+    await press(page, 'Alt+e', '1');
+    await page.waitForFunction(() => document.querySelector('[role=alertdialog]'), { timeout: 5000 });
+    await press(page, 'Enter');
+    await page.waitForFunction(() => !document.querySelector('[role=alertdialog]'), { timeout: 5000 });
+    await settle(page);
     await click(page, places.sample);
     await scoreShown(page);
-    let tree = await readTree(page);
-    const score = tree.controls.get('txtpunts');
+    // The accessibility tree follows the page's elements a moment later.
+    let tree, score;
+    for (const deadline = Date.now() + kTreeFollowsMs; ; await sleep(kPollMs)) {
+      tree = await readTree(page);
+      score = tree.controls.get('txtpunts');
+      if (saysScore(score) || Date.now() > deadline)
+        break;
+    }
     assert.equal(score?.role, 'textbox', 'the score box is a text box');
-    assert.match(score.value ?? score.text, kScore, 'it reads the score');
+    assert.ok(saysScore(score), `it reads the score: ${JSON.stringify(score)}`);
     assert.ok(!score.readOnly, 'one a pupil can type in');
     const [left, top, width, height] = places.score;
     await page.mouse.click(left + width / 2, top + height / 2, { button: 'right' });
