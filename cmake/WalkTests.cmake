@@ -13,6 +13,14 @@
 # where each <seeds> is a comma-separated group, walked by one test. The
 # test's name carries the number of actions it walks, so that the run's
 # summary shows how far each program was walked.
+#
+#   add_random_walk(<short> <program> <library> <seeds> [<seeds>...])
+#
+# builds a program's walk from its test folder's <short>model and
+# <short>walk (the library <short>walk, on the window's <library>), with
+# walk_<short>, which the tests run, and drive_<short>, which drives the
+# program for the leak check (scripts/leakcheck.sh), and registers its
+# tests as add_walk_tests does.
 set(WALK_ACTIONS 10000)
 set(WALK_SOAK_ACTIONS 1000000)
 set(WALK_TIMEOUT 1200)       # seconds for one group, sanitizers and shrinking included
@@ -52,4 +60,14 @@ function(add_walk_tests program executable)
             set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
         endif()
     endforeach()
+endfunction()
+
+function(add_random_walk short program library)
+    add_library(${short}walk STATIC ${short}model.cpp ${short}model.h ${short}walk.cpp ${short}walk.h)
+    target_link_libraries(${short}walk PUBLIC ${library} testsupport Qt6::Test)
+    foreach(tool walk drive)
+        add_executable(${tool}_${short} ${tool}_${short}.cpp)
+        target_link_libraries(${tool}_${short} PRIVATE ${short}walk)
+    endforeach()
+    add_walk_tests(${program} walk_${short} ${ARGN})
 endfunction()
