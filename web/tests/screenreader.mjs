@@ -42,8 +42,9 @@ const kLevelOne = 'Combina els colors del quadre gran per a obtenir els colors d
 const kRedAtTheEye = 'hi arriba llum vermella (255, 0, 0)';
 const kGreenAtTheEye = 'hi arriba llum verda (0, 255, 0)';
 const kScore = /^-?\d+ punts$/;
-// A text box's words, as its value or as the text inside it.
-const saysScore = (node) => [node?.value, node?.text].some((said) => kScore.test(said ?? ''));
+// A text box's words, as its value or as the text inside it; the box shows
+// a blank before a score that is not negative, which no one hears.
+const saysScore = (node) => [node?.value, node?.text].some((said) => kScore.test((said ?? '').trim()));
 const kTreeFollowsMs = 5000; // how long the accessibility tree may take to show a change
 const kPollMs = 100;
 const kMostPresses = 40; // Tab presses to reach any control

@@ -87,7 +87,8 @@ export async function viewTests({ test, browser, url }) {
     const [x, y] = exercisePlaces(menuBarHeight(normalShot)).sample;
     await click(page, [2 * x, 2 * y]);
     await scoreShown(page);
-    assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), /^-?\d+ punts$/,
+    // The score as the box shows it: a blank, or a minus sign, then the digits.
+    assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), /^[ -]\d+ punts$/,
                  'the click on the sample was scored');
     await page.close();
   });
