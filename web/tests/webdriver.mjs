@@ -16,6 +16,9 @@ import { createServer } from 'node:net';
 const kDriver = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const kMiniBrowser = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kPollMs = 50;
+const kResizeMs = 5000; // for a page to follow its window's new size
+const kBarsAtMost = 200; // pixels of MiniBrowser's own bars, on either side
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // The keys Puppeteer names, as WebDriver's code points.
 const kKeys = {
@@ -96,10 +99,19 @@ class Page {
   keys(actions) { return this.send('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions }] }); }
 
   async setViewport({ width, height }) {
-    // The window is set so that its page, below MiniBrowser's own bars, has the size.
+    // The window is set so that its page, below MiniBrowser's own bars, has
+    // the size: first to the size itself, then larger by what the bars
+    // took, measured once the page has followed the first size (until then
+    // it may still report its earlier size, or none).
     await this.send('POST', '/window/rect', { width, height });
-    const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-    await this.send('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    let inner = [0, 0];
+    for (const deadline = Date.now() + kResizeMs; Date.now() < deadline; await sleep(kPollMs)) {
+      inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      if (inner[0] <= width && inner[0] > width - kBarsAtMost && inner[1] <= height && inner[1] > height - kBarsAtMost)
+        break;
+    }
+    const bars = [width - inner[0], height - inner[1]].map((taken) => (taken >= 0 && taken < kBarsAtMost ? taken : 0));
+    await this.send('POST', '/window/rect', { width: width + bars[0], height: height + bars[1] });
   }
 
   // Resolves to the page's answer, whose status() is the HTTP status.
