@@ -36,7 +36,7 @@ void Form1::posafiltre(Filter filter)
     const std::int16_t slot = estat.nfiltres;
     placeFilter(estat, filter);
     auto *bar = ui_.shpFiltre[slot];
-    bar->setBackColor(filterKind(filter).colour);
+    bar->setBackColour(filterKind(filter).colour);
     bar->show();
     estat.nfiltres = std::int16_t(estat.nfiltres + 1);
     if (estat.llums > 0)

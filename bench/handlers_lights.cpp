@@ -46,13 +46,13 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
 void Form1::cmdBlanca_Click()
 {
     auto *white = ui_.cmdBlanca;
-    if (white->Caption() == whiteOff()) {
+    if (white->text() == whiteOff()) {
         for (const Light light : kLights) {
             ui_.cmdLlum[indexOf(light)]->setEnabled(false);
             ui_.cmdLlumOff[indexOf(light)]->setEnabled(false);
             ui_.cmdLlumOff[indexOf(light)]->hide();
         }
-        white->setCaption(whiteOn());
+        white->setText(whiteOn());
         whiteLightOn(estat);
         dibuixaraig();
         return;
@@ -61,7 +61,7 @@ void Form1::cmdBlanca_Click()
     lightsOff(estat);
     for (const Light light : kLights)
         ui_.cmdLlum[indexOf(light)]->setEnabled(true);
-    white->setCaption(whiteOff());
+    white->setText(whiteOff());
 }
 
 void Form1::cmdTorna_Click()
@@ -75,7 +75,7 @@ void Form1::cmdTorna_Click()
         ui_.cmdLlum[indexOf(light)]->setEnabled(true);
     }
     lightsOff(estat);
-    ui_.cmdBlanca->setCaption(whiteOff());
+    ui_.cmdBlanca->setText(whiteOff());
     ui_.cmdForaFiltres->hide();
 }
 

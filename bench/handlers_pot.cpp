@@ -26,16 +26,16 @@ void Form1::cmdTinta_Click(std::int16_t Index)
     pour(estat, Pigment{Index});
     // The column grows upwards from its fixed bottom edge.
     auto *column = ui_.shpMescla;
-    column->setHeight(column->Height() + kPortion);
-    column->setTop(column->Top() - kPortion);
-    column->setFillColor(mixtureColour(estat));
+    column->setHeightInUnits(column->heightInUnits() + kPortion);
+    column->setTopInUnits(column->topInUnits() - kPortion);
+    column->setFillColour(mixtureColour(estat));
 }
 
 void Form1::cmdBuidaPot_Click() { buidamescla(); }
 
 void Form1::cmdPinta_Click()
 {
-    ui_.shpPaper->setBackColor(mixtureColour(estat));
+    ui_.shpPaper->setBackColour(mixtureColour(estat));
     paint(estat);
     if (estat.llums > 0)
         dibuixaraig();
@@ -44,7 +44,7 @@ void Form1::cmdPinta_Click()
 void Form1::cmdFull_Click()
 {
     newSheet(estat);
-    ui_.shpPaper->setBackColor(toolkit::kWhite);
+    ui_.shpPaper->setBackColour(toolkit::kWhite);
     drawing->Cls();
     dibuixaraig();
 }

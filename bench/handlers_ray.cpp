@@ -28,16 +28,18 @@ void Form1::dibuixaraig()
     repintafiltres();
 }
 
+// The filters lie over the ray's lines, so they repaint with the window's
+// next paint; repainting at once would flush everything else pending too.
 void Form1::repintafiltres()
 {
     for (int k = 0; k < estat.nfiltres; ++k)
-        ui_.shpFiltre[k]->Refresh();
+        ui_.shpFiltre[k]->update();
 }
 
 void Form1::wireRay()
 {
     connect(ui_.cmdAnalisi, &toolkit::Button::clicked, this, announcing(Ull, &Form1::cmdAnalisi_Click));
-    connect(ui_.VSllum, &toolkit::ScrollBar::Change, this, announcing(Ull, &Form1::VSllum_Change));
+    connect(ui_.VSllum, &toolkit::ScrollBar::valueCommitted, this, announcing(Ull, &Form1::VSllum_Change));
 }
 
 void Form1::cmdAnalisi_Click()
@@ -45,16 +47,16 @@ void Form1::cmdAnalisi_Click()
     drawing->Cls();
     estat.analisi = std::int16_t(~estat.analisi);
     if (estat.analisi == -1)
-        ui_.cmdAnalisi->setCaption(tr("normal"));
+        ui_.cmdAnalisi->setText(tr("normal"));
     if (estat.analisi == 0)
-        ui_.cmdAnalisi->setCaption(tr("Anàlisi de la llum"));
+        ui_.cmdAnalisi->setText(tr("Anàlisi de la llum"));
     dibuixaraig();
 }
 
 void Form1::VSllum_Change()
 {
     drawing->Cls();
-    estat.direccio = ui_.VSllum->Value();
+    estat.direccio = ui_.VSllum->value();
     if (estat.direccio == 0) {
         ui_.Picture2->show();
         ui_.PicAvall->hide();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "toolkit/core/units.h"
-#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/menus.h"
 #include "toolkit/widgets/words.h"
 

@@ -49,7 +49,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     zoom_ = new toolkit::WindowZoom(*this, client_, QSize(kDesignedWidth, kDesignedHeight),
                                     toolkit::WindowZoom::Sizing::Fixed);
     drawing = &client_->surface();
-    drawing->setBackColor(toolkit::kBlack);
+    drawing->setBackColour(toolkit::kBlack);
     toolkit::buildMenus(menuBar(), benchMenus(), staticMetaObject.className());
     controls_ = toolkit::buildControls(benchControls(), client_, kBenchUnits, staticMetaObject.className());
     ui_ = BenchControls(controls_, *this);
@@ -153,8 +153,8 @@ void Form1::buidamescla()
 {
     emptyPot(estat);
     auto *column = ui_.shpMescla;
-    column->setHeight(0);
-    column->setTop(kEmptyPotTop);
+    column->setHeightInUnits(0);
+    column->setTopInUnits(kEmptyPotTop);
 }
 
 } // namespace bench

@@ -6,7 +6,7 @@
 #include "bench/kinds.h"
 #include "bench/state.h"
 #include "toolkit/widgets/button.h"
-#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/controltable.h"
 
 #include <QAccessible>
 #include <QMainWindow>

@@ -6,9 +6,9 @@
 // table and menus give them: the handlers, the tests and the tools reach
 // them here, so a misspelt name fails to compile.
 
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/label.h"
-#include "toolkit/widgets/layout.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/scrollbar.h"
 #include "toolkit/widgets/timer.h"

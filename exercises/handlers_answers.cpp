@@ -12,8 +12,8 @@ namespace exercises {
 
 void Form1::wireAnswers()
 {
-    connect(ui_.Finestra, &toolkit::Frame::Click, this, &Form1::Finestra_Click);
-    connect(ui_.mostra, &toolkit::PictureBox::Click, this, &Form1::mostra_Click);
+    connect(ui_.Finestra, &toolkit::Frame::clicked, this, &Form1::Finestra_Click);
+    connect(ui_.mostra, &toolkit::PictureBox::clicked, this, &Form1::mostra_Click);
 }
 
 void Form1::mostra_Click()
@@ -61,7 +61,7 @@ void Form1::respostafinestra()
 
 void Form1::puntua(bool complement)
 {
-    score(estat, ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value(), complement);
+    score(estat, ui_.vermell->value(), ui_.Verd->value(), ui_.Blau->value(), complement);
     auto *points = ui_.txtpunts;
     points->show();
     points->setText(scoreText(*estat.punts));

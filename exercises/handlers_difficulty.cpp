@@ -42,7 +42,7 @@ void Form1::triadificultat(const Difficulty &difficulty)
     if (difficulty.resetsBars) {
         const std::int16_t step = toolkit::CInt(255.0 / (difficulty.passos - 1));
         for (toolkit::ScrollBar *bar : ui_.bars())
-            bar->setSmallChange(step);
+            bar->setSingleStep(step);
         for (toolkit::ScrollBar *bar : ui_.bars())
             bar->setValue(0);
     }

@@ -78,7 +78,7 @@ void Form1::wireLevels()
 {
     for (const Level &level : kLevels)
         connect(ui_.*level.item, &QAction::triggered, this, level.handler);
-    connect(ui_.Timer1, &toolkit::Timer::Tick, this, &Form1::Timer1_Timer);
+    connect(ui_.Timer1, &toolkit::Timer::timeout, this, &Form1::Timer1_Timer);
 }
 
 // The level's table row is a constant that outlives its message box.
@@ -94,13 +94,13 @@ void Form1::comencanivell(const Level &level)
     sample->show();
     drawTarget(estat, *random_);
     const float red = *estat.mostravermell, green = *estat.mostraverd, blue = *estat.mostrablau;
-    sample->setBackColor(toolkit::RGB(toolkit::CInt(red), toolkit::CInt(green), toolkit::CInt(blue)));
+    sample->setBackColour(toolkit::RGB(toolkit::CInt(red), toolkit::CInt(green), toolkit::CInt(blue)));
     if (level.frames) {
         outer->show();
         inner->show();
-        outer->setBackColor(toolkit::RGB(complementOf(red), complementOf(green), complementOf(blue)));
+        outer->setBackColour(toolkit::RGB(complementOf(red), complementOf(green), complementOf(blue)));
         // The target's components moved one place: green, blue, red.
-        inner->setBackColor(toolkit::RGB(toolkit::CInt(green), toolkit::CInt(blue), toolkit::CInt(red)));
+        inner->setBackColour(toolkit::RGB(toolkit::CInt(green), toolkit::CInt(blue), toolkit::CInt(red)));
     } else {
         outer->hide();
         inner->hide();

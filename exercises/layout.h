@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/menus.h"
 #include "toolkit/widgets/words.h"
 

@@ -71,8 +71,8 @@ void Form1::Form_Load()
 {
     startValues(estat);
     for (toolkit::ScrollBar *bar : ui_.bars()) {
-        bar->setSmallChange(kStartStep);
-        bar->setLargeChange(kStartStep);
+        bar->setSingleStep(kStartStep);
+        bar->setPageStep(kStartStep);
     }
 }
 
@@ -83,7 +83,7 @@ void Form1::describeWhatIsShown()
 {
     toolkit::describeBy(ui_.mostra, [this] { return words_->shown() ? sampleDescription(estat) : QString(); });
     toolkit::describeBy(ui_.Finestra, [this] {
-        return mixtureDescription({ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value()});
+        return mixtureDescription({ui_.vermell->value(), ui_.Verd->value(), ui_.Blau->value()});
     });
     words_ = new toolkit::ColourWords(client_, controls_, exerciseWords(), toolkit::kTwips, toolkit::kBlack,
                                       toolkit::kWhite);
@@ -96,14 +96,14 @@ void Form1::wordsChanged() { words_->refresh(); }
 void Form1::wireBars()
 {
     using toolkit::ScrollBar;
-    connect(ui_.vermell, &ScrollBar::Change, this, &Form1::vermell_Change);
-    connect(ui_.Verd, &ScrollBar::Change, this, &Form1::Verd_Change);
-    connect(ui_.Blau, &ScrollBar::Change, this, &Form1::Blau_Change);
+    connect(ui_.vermell, &ScrollBar::valueCommitted, this, &Form1::vermell_Change);
+    connect(ui_.Verd, &ScrollBar::valueCommitted, this, &Form1::Verd_Change);
+    connect(ui_.Blau, &ScrollBar::valueCommitted, this, &Form1::Blau_Change);
 }
 
 void Form1::barreja()
 {
-    ui_.Finestra->setBackColor(toolkit::RGB(ui_.vermell->Value(), ui_.Verd->Value(), ui_.Blau->Value()));
+    ui_.Finestra->setBackColour(toolkit::RGB(ui_.vermell->value(), ui_.Verd->value(), ui_.Blau->value()));
     wordsChanged();
 }
 

@@ -5,7 +5,7 @@
 #include "exercises/controls.h"
 #include "exercises/rules.h"
 #include "toolkit/core/random.h"
-#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/controltable.h"
 
 #include <QMainWindow>
 

@@ -21,18 +21,18 @@
 
 namespace {
 
-QAccessibleInterface *faceOf(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface *ifaceOf(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
-QStringList actionsOf(QAccessibleInterface *face)
+QStringList actionsOf(QAccessibleInterface *iface)
 {
-    QAccessibleActionInterface *actions = face->actionInterface();
+    QAccessibleActionInterface *actions = iface->actionInterface();
     return actions ? actions->actionNames() : QStringList();
 }
 
 const QString kPress = QAccessibleActionInterface::pressAction();
 const QString kFocus = QAccessibleActionInterface::setFocusAction();
 
-struct Face {
+struct Heard {
     const char *control;
     QAccessible::Role role;
     const char *name;
@@ -44,7 +44,7 @@ struct Face {
 using enum QAccessible::Role;
 
 // Every control of the bench as a screen reader meets it at start-up.
-const Face kBenchFaces[] = {
+const Heard kBenchHeard[] = {
     {"PicAvall", Graphic, "làmpada apuntant cap avall", "", false, true},
     {"cmdForaFiltres", Button, "Retira Filtres", "", true, true},
     {"cmdTinta(0)", Button, "pintura vermella", "pintura", true, true},
@@ -88,7 +88,7 @@ const Face kBenchFaces[] = {
 
 // The exercises: the two answer surfaces can be pressed; nothing tells the
 // target's colour.
-const Face kExerciseFaces[] = {
+const Heard kExerciseHeard[] = {
     {"txtpunts", EditableText, "puntuació", "", false, true},
     {"Finestra", Grouping, "quadre gran: la mescla de colors", "mescla negra (0, 0, 0)", true, true},
     {"mostra", Graphic, "quadre de mostra", "", true, true},
@@ -102,32 +102,32 @@ const Face kExerciseFaces[] = {
     {"Label1", StaticText, "VERMELL"},
 };
 
-void addRows(const char *program, std::span<const Face> faces)
+void addRows(const char *program, std::span<const Heard> heard)
 {
-    for (const Face &face : faces)
-        QTest::addRow("%s %s", program, face.control) << QString::fromUtf8(program) << face;
+    for (const Heard &expected : heard)
+        QTest::addRow("%s %s", program, expected.control) << QString::fromUtf8(program) << expected;
 }
 
 // Every control of a window's table is in the list of what it should say.
 template <std::size_t N>
-bool listsEveryControl(std::span<const toolkit::ControlRow> table, const Face (&faces)[N])
+bool listsEveryControl(std::span<const toolkit::ControlRow> table, const Heard (&heard)[N])
 {
     for (const toolkit::ControlRow &row : table) {
         const QString name = toolkit::controlName(row.name, row.index);
-        if (std::none_of(std::begin(faces), std::end(faces),
-                         [&](const Face &face) { return name == QString::fromUtf8(face.control); }))
+        if (std::none_of(std::begin(heard), std::end(heard),
+                         [&](const Heard &expected) { return name == QString::fromUtf8(expected.control); }))
             return false;
     }
-    return std::size(faces) == table.size();
+    return std::size(heard) == table.size();
 }
 
 // Every text that a screen reader can read from a window, depth first.
-void collectTexts(QAccessibleInterface *face, QStringList &texts)
+void collectTexts(QAccessibleInterface *iface, QStringList &texts)
 {
     for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
-        texts << face->text(kind);
-    for (int k = 0; k < face->childCount(); ++k)
-        collectTexts(face->child(k), texts);
+        texts << iface->text(kind);
+    for (int k = 0; k < iface->childCount(); ++k)
+        collectTexts(iface->child(k), texts);
 }
 
 // Counts the times a widget comes into sight.
@@ -143,15 +143,15 @@ struct ShowCount : QObject {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Face)
+Q_DECLARE_METATYPE(Heard)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void tablesListEveryControl()
     {
-        QVERIFY(listsEveryControl(bench::benchControls(), kBenchFaces));
-        QVERIFY(listsEveryControl(exercises::exerciseControls(), kExerciseFaces));
+        QVERIFY(listsEveryControl(bench::benchControls(), kBenchHeard));
+        QVERIFY(listsEveryControl(exercises::exerciseControls(), kExerciseHeard));
     }
 
     // Role, name, description and actions of every control. A captioned
@@ -159,28 +159,28 @@ private slots:
     void everyControlSaysWhatItIs_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<Face>("face");
-        addRows("prismaria2", kBenchFaces);
-        addRows("tintquiz2", kExerciseFaces);
+        QTest::addColumn<Heard>("expected");
+        addRows("prismaria2", kBenchHeard);
+        addRows("tintquiz2", kExerciseHeard);
     }
     void everyControlSaysWhatItIs()
     {
         QFETCH(QString, program);
-        QFETCH(Face, face);
+        QFETCH(Heard, expected);
         std::unique_ptr<QWidget> window;
         if (program == QStringLiteral("prismaria2"))
             window = std::make_unique<bench::Form1>();
         else
             window = std::make_unique<exercises::Form1>();
-        QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(face.control));
+        QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(expected.control));
         QVERIFY(control);
-        QAccessibleInterface *seen = faceOf(control);
-        QCOMPARE(seen->role(), face.role);
-        QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(face.name));
-        QCOMPARE(seen->text(QAccessible::Description), QString::fromUtf8(face.description));
+        QAccessibleInterface *seen = ifaceOf(control);
+        QCOMPARE(seen->role(), expected.role);
+        QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(expected.name));
+        QCOMPARE(seen->text(QAccessible::Description), QString::fromUtf8(expected.description));
         const QStringList actions = actionsOf(seen);
-        QCOMPARE(actions.contains(kPress), face.pressable);
-        QCOMPARE(actions.contains(kFocus), face.focusable);
+        QCOMPARE(actions.contains(kPress), expected.pressable);
+        QCOMPARE(actions.contains(kFocus), expected.focusable);
     }
 
     // A caption that changes is spoken as it reads now.
@@ -190,7 +190,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(ui(window).cmdAnalisi, Qt::LeftButton);
-        QCOMPARE(faceOf(ui(window).cmdAnalisi)->text(QAccessible::Name), QStringLiteral("normal"));
+        QCOMPARE(ifaceOf(ui(window).cmdAnalisi)->text(QAccessible::Name), QStringLiteral("normal"));
     }
 
     // A screen reader's press is one click: on "R" the light goes on, on
@@ -200,17 +200,17 @@ private slots:
         bench::Form1 bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
-        faceOf(ui(bench).button(bench::Light::Red))->actionInterface()->doAction(kPress);
+        ifaceOf(ui(bench).button(bench::Light::Red))->actionInterface()->doAction(kPress);
         QTRY_COMPARE(bench.state().llums, bench::lightValue(bench::Light::Red));
 
         exercises::Form1 quiz;
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
         testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
-        faceOf(ui(quiz).mostra)->actionInterface()->doAction(kPress);
+        ifaceOf(ui(quiz).mostra)->actionInterface()->doAction(kPress);
         QTRY_COMPARE(quiz.state().intents, 1);
         QVERIFY(ui(quiz).txtpunts->isVisible());
-        faceOf(ui(quiz).Finestra)->actionInterface()->doAction(kPress);
+        ifaceOf(ui(quiz).Finestra)->actionInterface()->doAction(kPress);
         QTRY_COMPARE(quiz.state().intents, 2);
     }
 
@@ -226,11 +226,11 @@ private slots:
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         auto *benchNotice = bench.findChild<toolkit::Announcer *>();
-        QCOMPARE(faceOf(benchNotice)->role(), QAccessible::Notification);
+        QCOMPARE(ifaceOf(benchNotice)->role(), QAccessible::Notification);
         ShowCount benchShows(benchNotice);
         QTest::mouseClick(ui(bench).button(bench::Light::Red), Qt::LeftButton);
         QCOMPARE(benchShows.count, 1);
-        QCOMPARE(faceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
+        QCOMPARE(ifaceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
 
         exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
         quiz.show();
@@ -242,7 +242,7 @@ private slots:
         for (int attempt = 1; attempt <= 2; ++attempt) {
             QTest::keyClick(ui(quiz).mostra, Qt::Key_Space);
             QCOMPARE(quizShows.count, attempt);
-            QCOMPARE(faceOf(quizNotice)->text(QAccessible::Name), QStringLiteral("100 punts"));
+            QCOMPARE(ifaceOf(quizNotice)->text(QAccessible::Name), QStringLiteral("100 punts"));
         }
     }
 
@@ -258,8 +258,8 @@ private slots:
             quiz.show();
             QVERIFY(QTest::qWaitForWindowExposed(&quiz));
             testsupport::closingBoxes([&] { ui(quiz).mnuNivell2->trigger(); });
-            QCOMPARE(ui(quiz).mostra->BackColor(), k == 0 ? toolkit::kBlack : toolkit::kWhite);
-            collectTexts(faceOf(&quiz), texts[k]);
+            QCOMPARE(ui(quiz).mostra->backColour(), k == 0 ? toolkit::kBlack : toolkit::kWhite);
+            collectTexts(ifaceOf(&quiz), texts[k]);
         }
         QCOMPARE(texts[0], texts[1]);
     }

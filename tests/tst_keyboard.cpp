@@ -92,19 +92,19 @@ private slots:
         ui(window).vermell->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui(window).vermell, Qt::Key_Right);
         QTest::keyClick(ui(window).vermell, Qt::Key_PageDown);
-        QCOMPARE(ui(window).vermell->Value(), 170);
+        QCOMPARE(ui(window).vermell->value(), 170);
         QTest::keyClick(ui(window).vermell, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QCOMPARE(ui(window).Blau->Value(), 255);
-        QCOMPARE(ui(window).Finestra->BackColor(), toolkit::RGB(170, 0, 255));
+        QCOMPARE(ui(window).Blau->value(), 255);
+        QCOMPARE(ui(window).Finestra->backColour(), toolkit::RGB(170, 0, 255));
 
         QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(ui(window).mnuDificultat->isVisible());
         QTest::keyClick(ui(window).mnuDificultat, Qt::Key_Down); // from the first item to "Iniciació"
         QTest::keyClick(ui(window).mnuDificultat, Qt::Key_Return);
         QVERIFY(ui(window).mnuIniciacio->isChecked());
-        QCOMPARE(ui(window).vermell->SmallChange(), 128);
-        QCOMPARE(ui(window).Finestra->BackColor(), toolkit::RGB(0, 0, 0));
+        QCOMPARE(ui(window).vermell->singleStep(), 128);
+        QCOMPARE(ui(window).Finestra->backColour(), toolkit::RGB(0, 0, 0));
     }
 
     void levelsByTheirNumbers()

@@ -107,17 +107,17 @@ Room roomOf(QWidget *control, const QRect &laidOut)
 {
     Room room;
     if (auto *button = qobject_cast<toolkit::Button *>(control)) {
-        room.caption = button->Caption();
+        room.caption = button->text();
         room.whole = button->captionFits();
         room.points = button->captionPointSize();
     } else if (auto *label = qobject_cast<toolkit::Label *>(control)) {
-        room.caption = label->Caption();
+        room.caption = label->text();
         room.label = true;
         room.width = label->fontMetrics().horizontalAdvance(room.caption);
         // A label sized to its caption must stay where the layout puts it.
         room.whole = label->captionFits() && label->width() <= laidOut.width();
     } else if (auto *frame = qobject_cast<toolkit::Frame *>(control)) {
-        room.caption = frame->Caption();
+        room.caption = frame->text();
         room.whole = frame->captionFits();
     }
     return room;
@@ -397,7 +397,7 @@ private slots:
         bench::Form1 bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
-        QCOMPARE(ui(bench).cmdBlanca->Caption(), whiteLight);
+        QCOMPARE(ui(bench).cmdBlanca->text(), whiteLight);
         QTest::mouseClick(ui(bench).button(bench::Light::Red), Qt::LeftButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(ui(bench).Picture1)->text(QAccessible::Description), eye);
         QCOMPARE(spokenBy(bench.findChild<toolkit::Announcer *>()).trimmed(), eye);

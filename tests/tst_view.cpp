@@ -414,7 +414,7 @@ private slots:
         const toolkit::ColourWords &words = quiz.words();
         const auto shown = [&](QWidget *control) {
             const toolkit::Label *label = words.wordsOf(control);
-            return label && label->isVisible() ? label->Caption() : QString();
+            return label && label->isVisible() ? label->text() : QString();
         };
         QVERIFY(quiz.findChildren<toolkit::Label *>(QRegularExpression(QStringLiteral("^words:"))).isEmpty());
         viewItem(quiz, "mnuWords")->setChecked(true);
@@ -448,12 +448,12 @@ private slots:
         const BenchControls &c = ui(bench);
         QCOMPARE(shown(c.Picture1), QString());
         QTest::mouseClick(c.button(bench::Light::Red), Qt::LeftButton);
-        QCOMPARE(bench.words().wordsOf(c.Picture1)->Caption(), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
-        QCOMPARE(bench.words().wordsOf(c.shpPaper)->Caption(), QStringLiteral("paper blanc (255, 255, 255)"));
-        QCOMPARE(bench.words().wordsOf(c.shpMescla)->Caption(), QStringLiteral("el pot és buit"));
+        QCOMPARE(bench.words().wordsOf(c.Picture1)->text(), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
+        QCOMPARE(bench.words().wordsOf(c.shpPaper)->text(), QStringLiteral("paper blanc (255, 255, 255)"));
+        QCOMPARE(bench.words().wordsOf(c.shpMescla)->text(), QStringLiteral("el pot és buit"));
         QTest::mouseClick(c.button(bench::Pigment::Cyan), Qt::LeftButton);
-        QCOMPARE(bench.words().wordsOf(c.shpMescla)->Caption(), toolkit::describedText(c.shpMescla));
-        QVERIFY(bench.words().wordsOf(c.shpMescla)->Caption().startsWith(QStringLiteral("mescla cian")));
+        QCOMPARE(bench.words().wordsOf(c.shpMescla)->text(), toolkit::describedText(c.shpMescla));
+        QVERIFY(bench.words().wordsOf(c.shpMescla)->text().startsWith(QStringLiteral("mescla cian")));
     }
 
     // A keyboard user sees where the focus is at every stop of the Tab

@@ -126,7 +126,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("lights", "the light mask", int(s.llums), m.mask());
-    c.same("lights", "the white-light caption", ui(w).cmdBlanca->Caption(),
+    c.same("lights", "the white-light caption", ui(w).cmdBlanca->text(),
            inLanguage(m.whiteOn() ? kWhiteOnCaption : kWhiteOffCaption));
     const BenchControls &controls = ui(w);
     for (const Light light : bench::kLights) {
@@ -143,7 +143,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
             m.offEnabled(light));
         // The table of the light sources, read off the real window alone.
         const bool on = (s.llums & lightBit(light)) != 0;
-        if (ui(w).cmdBlanca->Caption() == inLanguage(kWhiteOnCaption))
+        if (ui(w).cmdBlanca->text() == inLanguage(kWhiteOnCaption))
             c.that(
                 "light table",
                 s.llums == kAllLights && !ui(w).cmdLlum[k]->isEnabled() && !ui(w).cmdLlumOff[k]->isVisible() &&
@@ -174,7 +174,7 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
         const FilterSeen *f = k < m.filters() ? &seen(m.slotKind(k)) : nullptr;
         if (f)
             c.same(
-                "filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->BackColor(),
+                "filters", [&] { return slot("its bar's colour"); }, ui(w).shpFiltre[k]->backColour(),
                 toolkit::colourValue(f->colour));
         c.same(
             "filters", [&] { return slot("lets red through"); }, int(s.passavermell[k]), f ? int(f->letsRed) : 1);
@@ -192,23 +192,23 @@ void checkPot(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.that("pot", float(level) == s.nivellpot && level % kPortionLevel == 0 && level >= 0 && level <= kFullLevel,
            [&] { return QStringLiteral("level %1 is not a multiple of 100 from 0 to 1000").arg(double(s.nivellpot)); });
     c.same("pot", "the level", level, m.potLevel());
-    c.same("pot", "the column's height", ui(w).shpMescla->Height(), float(m.potLevel()));
-    c.same("pot", "the column's top", ui(w).shpMescla->Top(), float(kPotBottom - m.potLevel()));
-    c.same("pot", "the column's colour", ui(w).shpMescla->FillColor(), toolkit::colourValue(m.column()));
+    c.same("pot", "the column's height", ui(w).shpMescla->heightInUnits(), float(m.potLevel()));
+    c.same("pot", "the column's top", ui(w).shpMescla->topInUnits(), float(kPotBottom - m.potLevel()));
+    c.same("pot", "the column's colour", ui(w).shpMescla->fillColour(), toolkit::colourValue(m.column()));
     const Rgb mixture{s.mesclavermell, s.mesclaverd, s.mesclablau};
     c.that("colour range", inRange(mixture), [&] { return QStringLiteral("the mixture ") + nameOf(mixture); });
     c.same("pot", "the mixture", toolkit::colourValue(mixture), toolkit::colourValue(m.mixture()));
     const Rgb paper{s.papervermell, s.paperverd, s.paperblau};
     c.that("colour range", inRange(paper), [&] { return QStringLiteral("the paper ") + nameOf(paper); });
     c.same("paper", "the paper", toolkit::colourValue(paper), toolkit::colourValue(m.paper()));
-    c.same("paper", "the paper shape", ui(w).shpPaper->BackColor(), toolkit::colourValue(m.paper()));
+    c.same("paper", "the paper shape", ui(w).shpPaper->backColour(), toolkit::colourValue(m.paper()));
 }
 
 void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("modes", "analisi", int(s.analisi), m.analysing() ? -1 : 0);
-    c.same("modes", "the analysis caption", ui(w).cmdAnalisi->Caption(),
+    c.same("modes", "the analysis caption", ui(w).cmdAnalisi->text(),
            inLanguage(m.analysing() ? kNormalCaption : kAnalyseCaption));
     c.same("modes", "direccio", int(s.direccio), m.direction());
     c.same("modes", "the selector", ui(w).VSllum->value(), m.selector());

@@ -37,8 +37,8 @@ private slots:
         b.filter(Filter(filter));
         QCOMPARE(b.middle(500, 3000, 3000, 3000), QColor(255, 255, 255));
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), after);
-        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->BackColor()), after); // the bar shows the filter
-        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->BorderColor()), QColor(255, 0, 0));
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->backColour()), after); // the bar shows the filter
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpFiltre[0]->borderColour()), QColor(255, 0, 0));
         QCOMPARE(b.window.state().tipusfiltre[0], filter);
         QVERIFY(ui(b.window).cmdForaFiltres->isVisible());
     }
@@ -60,7 +60,7 @@ private slots:
         b.filter(Filter::Yellow);
         b.filter(Filter::Yellow);
         QCOMPARE(b.middle(3200, 3000, 3400, 3000), QColor(255, 255, 0));
-        QCOMPARE(ui(b.window).shpFiltre[1]->BackColor(), toolkit::kYellow);
+        QCOMPARE(ui(b.window).shpFiltre[1]->backColour(), toolkit::kYellow);
     }
 
     void filterWithoutLightDrawsNothingUntilALight()
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("prismaria2"));
         QCOMPARE(b.window.state().nfiltres, 3);
         QCOMPARE(b.window.state().tipusfiltre[2], indexOf(Filter::Magenta));
-        QCOMPARE(ui(b.window).shpFiltre[2]->BackColor(), toolkit::kMagenta);
+        QCOMPARE(ui(b.window).shpFiltre[2]->backColour(), toolkit::kMagenta);
         QVERIFY(ui(b.window).cmdForaFiltres->isVisible());
         // Yellow through magenta alone is red; had the cyan stayed, black.
         QCOMPARE(b.middle(3400, 3000, 12900, 3000), QColor(255, 0, 0));
@@ -110,7 +110,7 @@ private slots:
         testsupport::BoxWatch watch;
         watch.whileOpen = [&](const testsupport::SeenBox &) {
             asBefore << (b.window.state().tipusfiltre[2] == indexOf(Filter::Cyan) && b.window.state().nfiltres == 3 &&
-                         ui(b.window).shpFiltre[2]->BackColor() == toolkit::kCyan &&
+                         ui(b.window).shpFiltre[2]->backColour() == toolkit::kCyan &&
                          b.middle(3400, 3000, 12900, 3000) == QColor(0, 255, 0));
         };
         const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Magenta), watch);
@@ -127,7 +127,7 @@ private slots:
             b.filter(kind);
         const auto boxes = b.clickClosingBoxes(ui(b.window).button(Filter::Yellow));
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(ui(b.window).shpFiltre[2]->BackColor(), toolkit::kYellow);
+        QCOMPARE(ui(b.window).shpFiltre[2]->backColour(), toolkit::kYellow);
         QCOMPARE(b.window.state().passablau[2], 0);
         QCOMPARE(b.window.state().passavermell[2], 1);
         QVERIFY(b.keptIsBlack());

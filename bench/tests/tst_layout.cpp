@@ -82,27 +82,27 @@ const Expected kExpected[] = {
 QString captionOf(QWidget *widget)
 {
     if (auto *button = qobject_cast<Button *>(widget))
-        return button->Caption();
+        return button->text();
     if (auto *frame = qobject_cast<Frame *>(widget))
-        return frame->Caption();
+        return frame->text();
     if (auto *label = qobject_cast<Label *>(widget))
-        return label->Caption();
+        return label->text();
     return {};
 }
 
 ColourValue colourOf(QWidget *widget)
 {
     if (auto *button = qobject_cast<Button *>(widget))
-        return button->BackColor();
+        return button->backColour();
     if (auto *box = qobject_cast<PictureBox *>(widget))
-        return box->BackColor();
+        return box->backColour();
     if (auto *frame = qobject_cast<Frame *>(widget))
-        return frame->BackColor();
+        return frame->backColour();
     if (auto *label = qobject_cast<Label *>(widget))
-        return label->BackColor();
+        return label->backColour();
     if (auto *shape = qobject_cast<Shape *>(widget))
-        return shape->objectName() == QLatin1String("shpMescla") ? shape->FillColor()
-               : shape->backStyleOpaque()                        ? shape->BackColor()
+        return shape->objectName() == QLatin1String("shpMescla") ? shape->fillColour()
+               : shape->backStyleOpaque()                        ? shape->backColour()
                                                                  : kNoColour;
     return kNoColour;
 }
@@ -188,7 +188,7 @@ private slots:
     {
         QVERIFY(ui(*window).button(bench::Filter::Red)->hasFocus());
         for (auto *button : ui(*window).cmdfiltre)
-            QCOMPARE(button->grab().toImage().pixelColor(5, 5), toQColor(button->BackColor()));
+            QCOMPARE(button->grab().toImage().pixelColor(5, 5), toQColor(button->backColour()));
         QCOMPARE(ui(*window).cmdTorna->grab().toImage().pixelColor(5, 5), window->palette().color(QPalette::Button));
     }
 
@@ -236,11 +236,11 @@ private slots:
 
     void scrollBarStartsAtItsLowerEnd()
     {
-        QCOMPARE(ui(*window).VSllum->Value(), 1);
+        QCOMPARE(ui(*window).VSllum->value(), 1);
         QCOMPARE(ui(*window).VSllum->minimum(), 0);
         QCOMPARE(ui(*window).VSllum->maximum(), 1);
-        QCOMPARE(ui(*window).VSllum->SmallChange(), 1);
-        QCOMPARE(ui(*window).VSllum->LargeChange(), 1);
+        QCOMPARE(ui(*window).VSllum->singleStep(), 1);
+        QCOMPARE(ui(*window).VSllum->pageStep(), 1);
     }
 };
 

@@ -116,8 +116,7 @@ private slots:
         for (int step : steps) {
             take(b, m, Step(step));
             QCOMPARE(w.state().llums, m.mask());
-            QCOMPARE(ui(w).cmdBlanca->Caption(),
-                     m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
+            QCOMPARE(ui(w).cmdBlanca->text(), m.white ? QStringLiteral("Apaga Llum") : QStringLiteral("Llum Blanca"));
             for (const Light light : bench::kLights) {
                 QCOMPARE(ui(w).button(light)->isEnabled(), !m.white && !m.lit(light));
                 QCOMPARE(ui(w).offButton(light)->isVisible(), !m.white && m.lit(light));
@@ -152,7 +151,7 @@ private slots:
         b.click(ui(b.window).cmdTorna);
         QCOMPARE(b.window.state().analisi, -1);
         QCOMPARE(b.window.state().direccio, 1);
-        QCOMPARE(ui(b.window).cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(ui(b.window).cmdAnalisi->text(), QStringLiteral("normal"));
         QCOMPARE(b.window.state().nivellpot, 100.0f);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(b.window.state().passablau[k], 1);

@@ -48,11 +48,11 @@ private slots:
             b.pigment(pigment);
         const auto &s = b.window.state();
         QCOMPARE(QColor(s.mesclavermell, s.mesclaverd, s.mesclablau), mixture);
-        QCOMPARE(toolkit::toQColor(ui(b.window).shpMescla->FillColor()), mixture);
+        QCOMPARE(toolkit::toQColor(ui(b.window).shpMescla->fillColour()), mixture);
         const float portions100 = 100.0f * float(portions.size());
         QCOMPARE(s.nivellpot, portions100);
-        QCOMPARE(ui(b.window).shpMescla->Height(), portions100);
-        QCOMPARE(ui(b.window).shpMescla->Top(), 2100.0f - portions100);
+        QCOMPARE(ui(b.window).shpMescla->heightInUnits(), portions100);
+        QCOMPARE(ui(b.window).shpMescla->topInUnits(), 2100.0f - portions100);
         // On screen the column shows the mixture.
         const QImage screen = b.window.client()->grab().toImage();
         QCOMPARE(screen.pixelColor(bench::kBenchUnits.toPixels(7500, 2100 - 50)), mixture);
@@ -65,8 +65,8 @@ private slots:
             b.pigment(portion % 2 ? Pigment::White : Pigment::Blue);
         const bench::BenchState before = b.window.state();
         QCOMPARE(before.nivellpot, 1000.0f);
-        QCOMPARE(ui(b.window).shpMescla->Height(), 1000.0f);
-        QCOMPARE(ui(b.window).shpMescla->Top(), 1100.0f);
+        QCOMPARE(ui(b.window).shpMescla->heightInUnits(), 1000.0f);
+        QCOMPARE(ui(b.window).shpMescla->topInUnits(), 1100.0f);
         const auto boxes = b.clickClosingBoxes(ui(b.window).button(Pigment::Red));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kFull);
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(after.mesclaverd, before.mesclaverd);
         QCOMPARE(after.mesclablau, before.mesclablau);
         QCOMPARE(after.tintavermell, before.tintavermell);
-        QCOMPARE(ui(b.window).shpMescla->Height(), 1000.0f);
-        QCOMPARE(ui(b.window).shpMescla->Top(), 1100.0f);
+        QCOMPARE(ui(b.window).shpMescla->heightInUnits(), 1000.0f);
+        QCOMPARE(ui(b.window).shpMescla->topInUnits(), 1100.0f);
     }
 
     void emptyingAFullPot()
@@ -89,8 +89,8 @@ private slots:
         b.click(ui(b.window).cmdBuidaPot);
         QCOMPARE(b.window.state().nivellpot, 0.0f);
         QCOMPARE(b.window.state().mesclaverd, 255);
-        QCOMPARE(ui(b.window).shpMescla->Height(), 0.0f);
-        QCOMPARE(ui(b.window).shpMescla->Top(), 2100.0f);
+        QCOMPARE(ui(b.window).shpMescla->heightInUnits(), 0.0f);
+        QCOMPARE(ui(b.window).shpMescla->topInUnits(), 2100.0f);
         QVERIFY(b.clickClosingBoxes(ui(b.window).button(Pigment::Green)).isEmpty());
         QCOMPARE(b.window.state().mesclavermell, 0);
         QCOMPARE(b.window.state().mesclaverd, 255);
@@ -101,7 +101,7 @@ private slots:
         Bench b;
         b.pigment(Pigment::Green);
         b.click(ui(b.window).cmdPinta);
-        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kGreen);
+        QCOMPARE(ui(b.window).shpPaper->backColour(), toolkit::kGreen);
         QCOMPARE(b.window.state().papervermell, 0);
         QCOMPARE(b.window.state().paperverd, 255);
         QVERIFY(b.keptIsBlack());
@@ -119,7 +119,7 @@ private slots:
         b.click(ui(b.window).cmdPinta);
         b.click(ui(b.window).cmdBuidaPot);
         b.click(ui(b.window).cmdPinta);
-        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kWhite);
+        QCOMPARE(ui(b.window).shpPaper->backColour(), toolkit::kWhite);
         QCOMPARE(b.window.state().paperblau, 255);
     }
 
@@ -143,7 +143,7 @@ private slots:
         b.down();
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(0, 0, 0));
         b.click(ui(b.window).cmdFull);
-        QCOMPARE(ui(b.window).shpPaper->BackColor(), toolkit::kWhite);
+        QCOMPARE(ui(b.window).shpPaper->backColour(), toolkit::kWhite);
         QCOMPARE(b.middle(6700, 5500, 12900, 3000), QColor(255, 255, 255));
     }
 

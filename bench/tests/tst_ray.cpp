@@ -141,7 +141,7 @@ private slots:
             QCOMPARE(bench.window.surface().pixel({column, y}), kWhite);
         QCOMPARE(bench.window.surface().pixel({column, row - 2}), kBlack);
         QCOMPARE(bench.window.surface().pixel({column, row + 2}), kBlack);
-        QCOMPARE(bench.window.surface().DrawWidth(), 1); // set back after drawing
+        QCOMPARE(bench.window.surface().drawWidth(), 1); // set back after drawing
     }
 
     void barsStandOverTheRay()
@@ -183,10 +183,10 @@ private slots:
     {
         Bench bench;
         bench.analysis();
-        QCOMPARE(ui(bench.window).cmdAnalisi->Caption(), QStringLiteral("normal"));
+        QCOMPARE(ui(bench.window).cmdAnalisi->text(), QStringLiteral("normal"));
         QCOMPARE(bench.window.state().analisi, -1);
         bench.analysis();
-        QCOMPARE(ui(bench.window).cmdAnalisi->Caption(), QStringLiteral("Anàlisi de la llum"));
+        QCOMPARE(ui(bench.window).cmdAnalisi->text(), QStringLiteral("Anàlisi de la llum"));
         QCOMPARE(bench.window.state().analisi, 0);
     }
 

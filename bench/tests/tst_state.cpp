@@ -25,9 +25,9 @@ private slots:
     void loadEmptiesThePotAndRunsNoHandler()
     {
         bench::Form1 window;
-        QCOMPARE(ui(window).shpMescla->Height(), 0.0f);
-        QCOMPARE(ui(window).shpMescla->Top(), 2100.0f);
-        QCOMPARE(ui(window).shpMescla->FillColor(), 0x80FF80u); // unchanged by emptying
+        QCOMPARE(ui(window).shpMescla->heightInUnits(), 0.0f);
+        QCOMPARE(ui(window).shpMescla->topInUnits(), 2100.0f);
+        QCOMPARE(ui(window).shpMescla->fillColour(), 0x80FF80u); // unchanged by emptying
         // The selector stands at 1 while the straight lamp shows: no change ran.
         QVERIFY(!ui(window).Picture2->isHidden());
         QVERIFY(ui(window).PicAvall->isHidden());

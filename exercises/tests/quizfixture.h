@@ -61,7 +61,7 @@ struct Quiz {
     // A tick of the level timer, through the timer's own timeout signal.
     void tick() { QMetaObject::invokeMethod(&ui(window).Timer1->clock(), "timeout"); }
 
-    QColor frameColour() const { return toolkit::toQColor(ui(window).Finestra->BackColor()); }
+    QColor frameColour() const { return toolkit::toQColor(ui(window).Finestra->backColour()); }
 
 private:
     std::unique_ptr<toolkit::RandomSource> makeRandom(std::vector<float> sequence)

@@ -98,10 +98,10 @@ void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
     c.same("bars", "vermell", ui(w).vermell->value(), m.bar(RedBar));
     c.same("bars", "Verd", ui(w).Verd->value(), m.bar(GreenBar));
     c.same("bars", "Blau", ui(w).Blau->value(), m.bar(BlueBar));
-    c.same("frame", "the frame's colour", ui(w).Finestra->BackColor(), toolkit::colourValue(m.mixture()));
+    c.same("frame", "the frame's colour", ui(w).Finestra->backColour(), toolkit::colourValue(m.mixture()));
     for (int bar = 0; bar < 3; ++bar) {
-        c.same("difficulty", "a bar's arrow step", int(barOf(w, bar)->SmallChange()), m.arrowStep());
-        c.same("bars", "a bar's trough step", int(barOf(w, bar)->LargeChange()), kTroughStep);
+        c.same("difficulty", "a bar's arrow step", int(barOf(w, bar)->singleStep()), m.arrowStep());
+        c.same("bars", "a bar's trough step", int(barOf(w, bar)->pageStep()), kTroughStep);
     }
 }
 
@@ -114,7 +114,7 @@ void checkWords(Checks &c, exercises::Form1 &w, const QuizModel &m)
     if (!w.words().shown())
         return;
     const auto endsWith = [](const toolkit::Label *words, const Rgb &colour) {
-        return words && words->Caption().endsWith(toolkit::componentsText(colour.red, colour.green, colour.blue));
+        return words && words->text().endsWith(toolkit::componentsText(colour.red, colour.green, colour.blue));
     };
     c.that("words", endsWith(w.words().wordsOf(ui(w).Finestra), m.mixture()), "the mixture's numbers in words");
     if (m.sampleShown())
@@ -155,14 +155,14 @@ void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
     }
     c.same("sample", "the sample shown", ui(w).mostra->isVisible(), m.sampleShown());
     if (m.target())
-        c.same("sample", "the sample's colour", ui(w).mostra->BackColor(), toolkit::colourValue(m.sampleColour()));
+        c.same("sample", "the sample's colour", ui(w).mostra->backColour(), toolkit::colourValue(m.sampleColour()));
     c.same("frames", "marc1 shown", ui(w).marc1->isVisible(), m.framesShown());
     c.same("frames", "marc2 shown", ui(w).marc2->isVisible(), m.framesShown());
     if (m.framesShown()) {
-        c.same("frames", "marc1's colour", ui(w).marc1->BackColor(), toolkit::colourValue(m.outerColour()));
-        c.same("frames", "marc2's colour", ui(w).marc2->BackColor(), toolkit::colourValue(m.innerColour()));
+        c.same("frames", "marc1's colour", ui(w).marc1->backColour(), toolkit::colourValue(m.outerColour()));
+        c.same("frames", "marc2's colour", ui(w).marc2->backColour(), toolkit::colourValue(m.innerColour()));
     }
-    c.same("timer", "the timer's interval", ui(w).Timer1->Interval(), m.timerRunning() ? kTimerInterval : 0);
+    c.same("timer", "the timer's interval", ui(w).Timer1->interval(), m.timerRunning() ? kTimerInterval : 0);
     c.same("timer", "the timer running", ui(w).Timer1->clock().isActive(), m.timerRunning());
 }
 
@@ -432,9 +432,9 @@ QStringList QuizWalk::act(const Action &action)
                 const int before = bar->value();
                 const QPoint grip = bar->mapFrom(&w, testsupport::thumbGrip(w, bar));
                 gripAlong_ = bar->orientation() == Qt::Horizontal ? grip.x() : grip.y();
-                const auto colour = ui(w).Finestra->BackColor();
+                const auto colour = ui(w).Finestra->backColour();
                 testsupport::dragThumb(w, bar, action.value, [&] {
-                    if ((bar->value() != before || ui(w).Finestra->BackColor() != colour) && fault_.isEmpty())
+                    if ((bar->value() != before || ui(w).Finestra->backColour() != colour) && fault_.isEmpty())
                         fault_ = QStringLiteral("frame: the colour changed while the thumb was held");
                 });
                 expected = barMoved(action, before);

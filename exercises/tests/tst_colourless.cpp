@@ -55,7 +55,7 @@ public:
         if (!words || !words->isVisible())
             return std::nullopt;
         static const QRegularExpression numbers(QStringLiteral("\\((\\d+), (\\d+), (\\d+)\\)$"));
-        const QRegularExpressionMatch found = numbers.match(words->Caption());
+        const QRegularExpressionMatch found = numbers.match(words->text());
         if (!found.hasMatch())
             return std::nullopt;
         return Colour{found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt()};

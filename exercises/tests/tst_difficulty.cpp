@@ -23,7 +23,7 @@ QList<int> arrowClicks(toolkit::ScrollBar *bar, QStyle::SubControl arrow, int cl
     QList<int> values;
     for (int click = 0; click < clicks; ++click) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, testsupport::centreOf(bar, arrow));
-        values << bar->Value();
+        values << bar->value();
     }
     return values;
 }
@@ -55,20 +55,20 @@ private slots:
         ui(quiz.window).mnuBasic->trigger(); // a step other than the start's
         quiz.setBars(255, 85, 0);
         QList<int> changes;
-        connect(ui(quiz.window).Blau, &toolkit::ScrollBar::Change, [&] { changes << 0; });
+        connect(ui(quiz.window).Blau, &toolkit::ScrollBar::valueCommitted, [&] { changes << 0; });
         item(quiz, setting)->trigger();
         QCOMPARE(quiz.window.state().passos, passos);
         QCOMPARE(checkedItems(quiz), QStringList{setting});
         for (toolkit::ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
-            QCOMPARE(bar->SmallChange(), step);
-            QCOMPARE(bar->LargeChange(), 85);
+            QCOMPARE(bar->singleStep(), step);
+            QCOMPARE(bar->pageStep(), 85);
         }
         if (barsToZero) {
-            QCOMPARE(ui(quiz.window).vermell->Value(), 0);
-            QCOMPARE(ui(quiz.window).Verd->Value(), 0);
+            QCOMPARE(ui(quiz.window).vermell->value(), 0);
+            QCOMPARE(ui(quiz.window).Verd->value(), 0);
             QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
         } else {
-            QCOMPARE(ui(quiz.window).vermell->Value(), 255);
+            QCOMPARE(ui(quiz.window).vermell->value(), 255);
             QCOMPARE(quiz.frameColour(), QColor(255, 85, 0));
         }
         QVERIFY(changes.isEmpty()); // blue stood at 0 already: no change ran
@@ -128,9 +128,9 @@ private slots:
         if (!setting.isEmpty())
             item(quiz, setting)->trigger();
         for (toolkit::ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
-            QList<int> seen{bar->Value()};
+            QList<int> seen{bar->value()};
             const QObject listening;
-            connect(bar, &toolkit::ScrollBar::Change, &listening, [&seen, bar] { seen << bar->Value(); });
+            connect(bar, &toolkit::ScrollBar::valueCommitted, &listening, [&seen, bar] { seen << bar->value(); });
             const QPointF over = bar->rect().center();
             for (int notch = 0; notch < int(values.size()); ++notch) { // one notch more than the bar can go
                 QWheelEvent towardsTheUser(over, bar->mapToGlobal(over), {}, QPoint(0, -120), Qt::NoButton,
@@ -156,14 +156,14 @@ private slots:
     {
         Quiz quiz;
         QCOMPARE(arrowClicks(ui(quiz.window).vermell, QStyle::SC_ScrollBarAddLine, 3), (QList<int>{85, 170, 255}));
-        QCOMPARE(ui(quiz.window).Finestra->BackColor(), 255u);
+        QCOMPARE(ui(quiz.window).Finestra->backColour(), 255u);
         ui(quiz.window).Verd->setValue(255);
-        QCOMPARE(ui(quiz.window).Finestra->BackColor(), 65535u);
+        QCOMPARE(ui(quiz.window).Finestra->backColour(), 65535u);
         QCOMPARE(ui(quiz.window).Finestra->grab().toImage().pixelColor(30, 30), QColor(255, 255, 0));
         // Vertical bars raise their colour towards the bottom.
         QTest::mouseClick(ui(quiz.window).Blau, Qt::LeftButton, {},
                           testsupport::centreOf(ui(quiz.window).Blau, QStyle::SC_ScrollBarAddPage));
-        QCOMPARE(ui(quiz.window).Blau->Value(), 85);
+        QCOMPARE(ui(quiz.window).Blau->value(), 85);
         QCOMPARE(quiz.frameColour(), QColor(255, 255, 85));
     }
 

@@ -44,11 +44,11 @@ const Expected kExpected[] = {
 ColourValue backOf(QWidget *widget)
 {
     if (auto *frame = qobject_cast<Frame *>(widget))
-        return frame->BackColor();
+        return frame->backColour();
     if (auto *box = qobject_cast<PictureBox *>(widget))
-        return box->BackColor();
+        return box->backColour();
     if (auto *label = qobject_cast<Label *>(widget))
-        return label->BackColor();
+        return label->backColour();
     return kNone;
 }
 
@@ -74,7 +74,7 @@ private slots:
             QCOMPARE(widget->isVisible(), control.visible);
             QCOMPARE(backOf(widget), control.back);
             if (auto *label = qobject_cast<Label *>(widget))
-                QCOMPARE(label->ForeColor(), control.fore);
+                QCOMPARE(label->foreColour(), control.fore);
         }
     }
 
@@ -138,13 +138,13 @@ private slots:
         Quiz quiz;
         QCOMPARE(quiz.frameColour(), QColor(0, 0, 0));
         for (ScrollBar *bar : {ui(quiz.window).vermell, ui(quiz.window).Verd, ui(quiz.window).Blau}) {
-            QCOMPARE(bar->Value(), 0);
+            QCOMPARE(bar->value(), 0);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 255);
-            QCOMPARE(bar->SmallChange(), 85);
-            QCOMPARE(bar->LargeChange(), 85);
+            QCOMPARE(bar->singleStep(), 85);
+            QCOMPARE(bar->pageStep(), 85);
         }
-        QCOMPARE(ui(quiz.window).Timer1->Interval(), 0);
+        QCOMPARE(ui(quiz.window).Timer1->interval(), 0);
         QVERIFY(!ui(quiz.window).Timer1->clock().isActive());
         const exercises::ExerciseState &s = quiz.window.state();
         QVERIFY(!s.mostravermell && !s.mostraverd && !s.mostrablau && !s.punts);

@@ -38,7 +38,7 @@ QAction *settingItem(Quiz &quiz, int passos)
     return ui(quiz.window).mnuFacil;
 }
 
-QColor sampleColour(Quiz &quiz) { return toolkit::toQColor(ui(quiz.window).mostra->BackColor()); }
+QColor sampleColour(Quiz &quiz) { return toolkit::toQColor(ui(quiz.window).mostra->backColour()); }
 
 } // namespace
 
@@ -140,7 +140,7 @@ private slots:
         watch.whileOpen = [&](const testsupport::SeenBox &) {
             const auto &s = quiz.window.state();
             whileOpen << Seen{ui(quiz.window).mostra->isVisible() && sampleColour(quiz) == QColor(Qt::white), s.intents,
-                              s.clicmostra, s.clicfinestra, ui(quiz.window).Timer1->Interval()};
+                              s.clicmostra, s.clicfinestra, ui(quiz.window).Timer1->interval()};
         };
         QCOMPARE(testsupport::closingBoxes([&] { levelItem(quiz, level)->trigger(); }, watch).size(), 1);
         QCOMPARE(whileOpen.size(), 1);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(int(s.intents), 0);
         QCOMPARE(s.clicmostra, clicmostra);
         QCOMPARE(s.clicfinestra, clicfinestra);
-        QCOMPARE(ui(quiz.window).Timer1->Interval(), timer);
+        QCOMPARE(ui(quiz.window).Timer1->interval(), timer);
     }
 
     void levelTableFlagsAndFrames_data()
@@ -187,11 +187,11 @@ private slots:
         QCOMPARE(s.clicmostra, clicmostra);
         QCOMPARE(s.clicfinestra, clicfinestra);
         QCOMPARE(int(s.complementari), complementari);
-        QCOMPARE(ui(quiz.window).Timer1->Interval(), timer);
+        QCOMPARE(ui(quiz.window).Timer1->interval(), timer);
         QCOMPARE(s.intents, 0);
         // The bars, and so the frame, keep the user's mixture.
         QCOMPARE(quiz.frameColour(), QColor(255, 85, 0));
-        QCOMPARE(ui(quiz.window).vermell->Value(), 255);
+        QCOMPARE(ui(quiz.window).vermell->value(), 255);
     }
 
     void levelTwoFramesForRed()
@@ -199,8 +199,8 @@ private slots:
         Quiz quiz({0.99f, 0.0f, 0.0f});
         quiz.level(ui(quiz.window).mnuNivell2);
         QCOMPARE(sampleColour(quiz), QColor(255, 0, 0));
-        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->BackColor()), QColor(0, 255, 255));
-        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->BackColor()), QColor(0, 0, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->backColour()), QColor(0, 255, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->backColour()), QColor(0, 0, 255));
     }
 
     void levelTwoFramesForHalves()
@@ -209,8 +209,8 @@ private slots:
         ui(quiz.window).mnuIniciacio->trigger();
         quiz.level(ui(quiz.window).mnuNivell2);
         QCOMPARE(sampleColour(quiz), QColor(128, 255, 0));
-        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->BackColor()), QColor(128, 0, 255));
-        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->BackColor()), QColor(255, 0, 128));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc1->backColour()), QColor(128, 0, 255));
+        QCOMPARE(toolkit::toQColor(ui(quiz.window).marc2->backColour()), QColor(255, 0, 128));
     }
 
     void eachStartDrawsANewTargetAndKeepsTheScore()
@@ -281,7 +281,7 @@ private slots:
         Quiz quiz;
         quiz.level(ui(quiz.window).mnuNivell3);
         quiz.level(levelItem(quiz, level));
-        QCOMPARE(ui(quiz.window).Timer1->Interval(), 0);
+        QCOMPARE(ui(quiz.window).Timer1->interval(), 0);
         QVERIFY(!ui(quiz.window).Timer1->clock().isActive());
         QVERIFY(ui(quiz.window).mostra->isVisible());
     }

@@ -67,13 +67,13 @@ private:
     static val page() { return val::module_property("prismariaPage"); }
 
     int idOf(QObject *object);
-    QAccessibleInterface *faceOf(int id) const;
+    QAccessibleInterface *ifaceOf(int id) const;
     void later(int id, std::function<void(QAccessibleInterface *)> request);
 
     void syncSoon();
     void sync();
-    void visit(QAccessibleInterface *face, int container, val &nodes, QSet<QObject *> &visited);
-    val nodeOf(QAccessibleInterface *face, const char *kind, int id, int container) const;
+    void visit(QAccessibleInterface *iface, int container, val &nodes, QSet<QObject *> &visited);
+    val nodeOf(QAccessibleInterface *iface, const char *kind, int id, int container) const;
     QObject *focused() const;
     void followMenu(QObject *object);
 
@@ -85,9 +85,9 @@ private:
 
 PageBridge *PageBridge::instance = nullptr;
 
-bool pressable(QAccessibleInterface *face)
+bool pressable(QAccessibleInterface *iface)
 {
-    QAccessibleActionInterface *actions = face->actionInterface();
+    QAccessibleActionInterface *actions = iface->actionInterface();
     return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
@@ -95,19 +95,19 @@ bool pressable(QAccessibleInterface *face)
 // others (the window's client area, a box's buttons) or is said otherwise
 // (the announcer, through the live region). A picture or a frame that can be
 // pressed is a button.
-const char *kindOf(QAccessibleInterface *face)
+const char *kindOf(QAccessibleInterface *iface)
 {
-    switch (face->role()) {
-    case QAccessible::Window: return face->object() && face->object()->isWidgetType() ? "window" : nullptr;
+    switch (iface->role()) {
+    case QAccessible::Window: return iface->object() && iface->object()->isWidgetType() ? "window" : nullptr;
     case QAccessible::Dialog:
     case QAccessible::AlertMessage: return "dialog";
     case QAccessible::MenuBar: return "menubar";
     case QAccessible::PopupMenu: return "menu";
     case QAccessible::MenuItem: return "menuitem";
     case QAccessible::Button: return "button";
-    case QAccessible::Graphic: return pressable(face) ? "button" : "image";
-    case QAccessible::Grouping: return pressable(face) ? "button" : "group";
-    case QAccessible::StaticText: return face->text(QAccessible::Name).isEmpty() ? nullptr : "text";
+    case QAccessible::Graphic: return pressable(iface) ? "button" : "image";
+    case QAccessible::Grouping: return pressable(iface) ? "button" : "group";
+    case QAccessible::StaticText: return iface->text(QAccessible::Name).isEmpty() ? nullptr : "text";
     case QAccessible::EditableText: return "textbox";
     case QAccessible::ScrollBar:
     case QAccessible::Slider: return "slider";
@@ -140,7 +140,7 @@ int PageBridge::idOf(QObject *object)
     return id;
 }
 
-QAccessibleInterface *PageBridge::faceOf(int id) const
+QAccessibleInterface *PageBridge::ifaceOf(int id) const
 {
     QObject *object = objects_.value(id);
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
@@ -160,9 +160,9 @@ void PageBridge::later(int id, std::function<void(QAccessibleInterface *)> reque
     QMetaObject::invokeMethod(
         this,
         [this, id, request = std::move(request)] {
-            QAccessibleInterface *face = faceOf(id);
-            if (face && !heldByBox(face->object()))
-                request(face);
+            QAccessibleInterface *iface = ifaceOf(id);
+            if (iface && !heldByBox(iface->object()))
+                request(iface);
             else
                 sync(); // the page's focus goes back where Qt's is
         },
@@ -173,9 +173,9 @@ void PageBridge::later(int id, std::function<void(QAccessibleInterface *)> reque
 // (a press, or opening a menu, or else taking the focus).
 void PageBridge::act(int id)
 {
-    later(id, [](QAccessibleInterface *face) {
-        QAccessibleActionInterface *actions = face->actionInterface();
-        if (!actions || actions->actionNames().isEmpty() || face->state().disabled)
+    later(id, [](QAccessibleInterface *iface) {
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        if (!actions || actions->actionNames().isEmpty() || iface->state().disabled)
             return;
         actions->doAction(actions->actionNames().constFirst());
     });
@@ -183,8 +183,8 @@ void PageBridge::act(int id)
 
 void PageBridge::setValue(int id, double value)
 {
-    later(id, [value](QAccessibleInterface *face) {
-        if (QAccessibleValueInterface *values = face->valueInterface(); values && !face->state().disabled)
+    later(id, [value](QAccessibleInterface *iface) {
+        if (QAccessibleValueInterface *values = iface->valueInterface(); values && !iface->state().disabled)
             values->setCurrentValue(value);
     });
 }
@@ -192,8 +192,8 @@ void PageBridge::setValue(int id, double value)
 // The screen reader moved the page's focus to a control: Qt's follows.
 void PageBridge::focus(int id)
 {
-    later(id, [this](QAccessibleInterface *face) {
-        auto *widget = qobject_cast<QWidget *>(face->object());
+    later(id, [this](QAccessibleInterface *iface) {
+        auto *widget = qobject_cast<QWidget *>(iface->object());
         if (widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
             widget->activateWindow();
             widget->setFocus(Qt::OtherFocusReason);
@@ -244,48 +244,48 @@ void PageBridge::sync()
     QSet<QObject *> visited;
     for (QWidget *window : windows)
         if (window->isVisible() && !qobject_cast<QMenu *>(window))
-            if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window))
-                visit(face, 0, nodes, visited);
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window))
+                visit(iface, 0, nodes, visited);
     // A popup menu that no menu bar opens (a text box's edit menu) stands
     // on its own, after the windows.
     for (QWidget *window : windows)
         if (auto *menu = qobject_cast<QMenu *>(window); menu && menu->isVisible() && !visited.contains(menu))
-            if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu))
-                visit(face, 0, nodes, visited);
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu))
+                visit(iface, 0, nodes, visited);
     QObject *focus = focused();
     page().call<void>("sync", nodes, focus ? idOf(focus) : 0);
 }
 
-void PageBridge::visit(QAccessibleInterface *face, int container, val &nodes, QSet<QObject *> &visited)
+void PageBridge::visit(QAccessibleInterface *iface, int container, val &nodes, QSet<QObject *> &visited)
 {
-    const char *kind = kindOf(face);
+    const char *kind = kindOf(iface);
     int inner = container;
-    if (kind && face->object()) {
-        visited.insert(face->object());
-        const int id = idOf(face->object());
-        nodes.call<void>("push", nodeOf(face, kind, id, container));
+    if (kind && iface->object()) {
+        visited.insert(iface->object());
+        const int id = idOf(iface->object());
+        nodes.call<void>("push", nodeOf(iface, kind, id, container));
         if (holdsOthers(kind))
             inner = id;
-        followMenu(face->object());
+        followMenu(iface->object());
     }
-    for (int k = 0; k < face->childCount(); ++k)
-        if (QAccessibleInterface *child = face->child(k))
+    for (int k = 0; k < iface->childCount(); ++k)
+        if (QAccessibleInterface *child = iface->child(k))
             visit(child, inner, nodes, visited);
 }
 
-val PageBridge::nodeOf(QAccessibleInterface *face, const char *kind, int id, int container) const
+val PageBridge::nodeOf(QAccessibleInterface *iface, const char *kind, int id, int container) const
 {
-    const QAccessible::State state = face->state();
-    QObject *object = face->object();
+    const QAccessible::State state = iface->state();
+    QObject *object = iface->object();
     auto *widget = qobject_cast<QWidget *>(object);
     val node = val::object();
     node.set("id", id);
     node.set("parent", container);
     node.set("kind", kind);
     node.set("objectName", object->objectName().toStdString());
-    node.set("name", face->text(QAccessible::Name).toStdString());
-    node.set("description", face->text(QAccessible::Description).toStdString());
-    node.set("value", face->text(QAccessible::Value).toStdString());
+    node.set("name", iface->text(QAccessible::Name).toStdString());
+    node.set("description", iface->text(QAccessible::Description).toStdString());
+    node.set("value", iface->text(QAccessible::Value).toStdString());
     node.set("hidden", bool(state.invisible) || (widget && !widget->isVisible()));
     node.set("disabled", bool(state.disabled));
     node.set("focusable", bool(state.focusable));
@@ -296,7 +296,7 @@ val PageBridge::nodeOf(QAccessibleInterface *face, const char *kind, int id, int
         node.set("opens", true);
         node.set("expanded", action->menu()->isVisible());
     }
-    if (QAccessibleValueInterface *values = face->valueInterface()) {
+    if (QAccessibleValueInterface *values = iface->valueInterface()) {
         node.set("value", values->currentValue().toDouble());
         node.set("min", values->minimumValue().toDouble());
         node.set("max", values->maximumValue().toDouble());

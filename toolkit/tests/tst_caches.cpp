@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/label.h"
-#include "toolkit/widgets/layout.h"
 #include "toolkit/widgets/surface.h"
 
 #include <QApplication>
@@ -135,9 +135,9 @@ void make(Change change, Scene &scene)
     }
     case Change::Caption:
         if (auto *button = qobject_cast<Button *>(&subject))
-            button->setCaption(QStringLiteral("Groc"));
+            button->setText(QStringLiteral("Groc"));
         else if (auto *label = qobject_cast<Label *>(&subject))
-            label->setCaption(QStringLiteral("Groc"));
+            label->setText(QStringLiteral("Groc"));
         break;
     case Change::Size: subject.resize(subject.size() * 3 / 2); break;
     case Change::Ratio: // the window is moved to the other screen

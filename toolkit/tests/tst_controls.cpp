@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/label.h"
-#include "toolkit/widgets/layout.h"
 #include "toolkit/widgets/picture.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/shape.h"
@@ -69,15 +69,15 @@ private slots:
         Shape shape(kTenToAPixel, &window);
         shape.setPlace({100, 2100, 500, 0});
         QCOMPARE(shape.geometry(), QRect(10, 210, 50, 0));
-        shape.setHeight(shape.Height() + 100);
-        shape.setTop(shape.Top() - 100);
-        QCOMPARE(shape.Top(), 2000.0f);
-        QCOMPARE(shape.Height(), 100.0f);
+        shape.setHeightInUnits(shape.heightInUnits() + 100);
+        shape.setTopInUnits(shape.topInUnits() - 100);
+        QCOMPARE(shape.topInUnits(), 2000.0f);
+        QCOMPARE(shape.heightInUnits(), 100.0f);
         QCOMPARE(shape.geometry(), QRect(10, 200, 50, 10));
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicks(&window, &Clickable::Click);
+        QSignalSpy clicks(&window, &Clickable::clicked);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(15, 205));
         QCOMPARE(clicks.size(), 1); // the click went through to the window
     }
@@ -88,15 +88,15 @@ private slots:
         window.resize(100, 100);
         Shape shape(kTenToAPixel, &window);
         shape.setPlace({0, 0, 400, 400});
-        shape.setBorderColor(kWhite);
+        shape.setBorderColour(kWhite);
         shape.setBorderWidth(2);
         QCOMPARE(at(shape, {1, 20}), QColor(Qt::white));
         QCOMPARE(at(shape, {2, 20}), at(window, {2, 20})); // no back, no fill: see-through
         shape.setBackStyleOpaque(true);
-        shape.setBackColor(kBlue);
+        shape.setBackColour(kBlue);
         QCOMPARE(at(shape, {20, 20}), QColor(Qt::blue));
         shape.setFillStyleSolid(true);
-        shape.setFillColor(kGreen);
+        shape.setFillColour(kGreen);
         QCOMPARE(at(shape, {20, 20}), QColor(Qt::green));
         QCOMPARE(at(shape, {39, 39}), QColor(Qt::white));
     }
@@ -107,7 +107,7 @@ private slots:
         QWidget window;
         Shape shape(kTenToAPixel, &window);
         shape.setPlace({0, 0, 70, 70});
-        shape.setBorderColor(kRed);
+        shape.setBorderColour(kRed);
         shape.setBorderWidth(6);
         const QImage image = shape.grab().toImage();
         for (int y = 0; y < 7; ++y)
@@ -146,8 +146,8 @@ private slots:
         frame.resize(100, 100);
         PictureBox inner(&frame);
         inner.setGeometry(20, 20, 30, 30);
-        QSignalSpy frameClicks(&frame, &Clickable::Click);
-        QSignalSpy innerClicks(&inner, &Clickable::Click);
+        QSignalSpy frameClicks(&frame, &Clickable::clicked);
+        QSignalSpy innerClicks(&inner, &Clickable::clicked);
         QTest::mouseClick(&inner, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(innerClicks.size(), 1);
         QCOMPARE(frameClicks.size(), 0);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(!unhandled.isAccepted());
 
         int clicks = 0;
-        connect(&frame, &Clickable::Click, [&clicks] { ++clicks; });
+        connect(&frame, &Clickable::clicked, [&clicks] { ++clicks; });
         QCOMPARE(frame.focusPolicy(), Qt::TabFocus);
         for (auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(&frame, key);
@@ -193,8 +193,8 @@ private slots:
     {
         Button button;
         button.resize(60, 40);
-        button.setBackColor(kRed);
-        button.setCaption(QStringLiteral("R"));
+        button.setBackColour(kRed);
+        button.setText(QStringLiteral("R"));
         QCOMPARE(at(button, {5, 5}), QApplication::palette().color(QPalette::Button)); // standard: system face
         button.setGraphical(true);
         QCOMPARE(at(button, {5, 5}), QColor(Qt::red));
@@ -210,8 +210,8 @@ private slots:
     {
         Button button;
         button.setGraphical(true);
-        button.setBackColor(kWhite);
-        button.setCaption(QStringLiteral("magenta"));
+        button.setBackColour(kWhite);
+        button.setText(QStringLiteral("magenta"));
         button.resize(200, 40);
         const QRect roomy = ink(button.grab().toImage());
         button.resize(36, 40);
@@ -225,7 +225,7 @@ private slots:
     void labelSizesItselfToItsCaption()
     {
         Label label;
-        label.setCaption(QStringLiteral("VERMELL"));
+        label.setText(QStringLiteral("VERMELL"));
         label.setAutoSize(true);
         QCOMPARE(label.size(), label.fontMetrics().size(Qt::TextSingleLine, QStringLiteral("VERMELL")));
     }
@@ -235,9 +235,9 @@ private slots:
     void timerTicksEveryIntervalUntilSetToZero()
     {
         Timer timer;
-        QSignalSpy ticks(&timer, &Timer::Tick);
+        QSignalSpy ticks(&timer, &Timer::timeout);
         QSignalSpy timeouts(&timer.clock(), &QTimer::timeout);
-        QCOMPARE(timer.Interval(), 0);
+        QCOMPARE(timer.interval(), 0);
         QVERIFY(!timer.clock().isActive()); // idle at start
         timer.setInterval(10);
         QVERIFY(timer.clock().isActive());
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(ticks.size(), timeouts.size());
         timer.setInterval(0);
         QVERIFY(!timer.clock().isActive());
-        QCOMPARE(timer.Interval(), 0);
+        QCOMPARE(timer.interval(), 0);
 
         constexpr int kLong = 60000;
         constexpr int kPassed = 20;

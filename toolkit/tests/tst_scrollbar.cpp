@@ -23,7 +23,7 @@ public:
         setSingleStep(85);
         setPageStep(85);
         resize(orientation == Qt::Horizontal ? QSize(409, 17) : QSize(17, 385));
-        connect(this, &ScrollBar::Change, this, [this] { seen.append(Value()); });
+        connect(this, &ScrollBar::valueCommitted, this, [this] { seen.append(value()); });
     }
 
     QPoint centreOf(QStyle::SubControl part) { return testsupport::centreOf(this, part); }
@@ -61,7 +61,7 @@ private slots:
     {
         int runs = 0;
         ScrollBar bar(Qt::Vertical);
-        connect(&bar, &ScrollBar::Change, [&runs] { ++runs; });
+        connect(&bar, &ScrollBar::valueCommitted, [&runs] { ++runs; });
         bar.setSingleStep(85);
         bar.setPageStep(85);
         bar.setRange(0, 255);

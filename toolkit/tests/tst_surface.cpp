@@ -39,7 +39,7 @@ private slots:
     {
         KeptSurface surface(kOneToOne);
         surface.resize(100, 100);
-        surface.setBackColor(kBlack);
+        surface.setBackColour(kBlack);
         surface.setDrawWidth(3);
         surface.Line(0, 0, 99, 99, kWhite);
         surface.Line(10, 80, 90, 80, kBlue);

@@ -79,7 +79,7 @@ private:
     }
 };
 
-QAccessibleInterface *faceOf(const QString &, QObject *object)
+QAccessibleInterface *ifaceOf(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -100,7 +100,7 @@ QAccessibleInterface *faceOf(const QString &, QObject *object)
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(faceOf);
+        QAccessible::installFactory(ifaceOf);
         return true;
     }();
     Q_UNUSED(installed);
@@ -118,8 +118,8 @@ QString describedText(const QWidget *control)
 {
     if (const Describer *describer = describerOf(control))
         return describer->describe();
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
-    return face ? face->text(QAccessible::Description) : QString();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+    return iface ? iface->text(QAccessible::Description) : QString();
 }
 
 void descriptionChanged(QWidget *control)

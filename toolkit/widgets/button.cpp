@@ -64,7 +64,7 @@ void Button::resizeEvent(QResizeEvent *event)
 
 void Button::changeEvent(QEvent *event)
 {
-    fitted_ = false; // a new caption or font
+    fitted_ = false; // a new font
     if (event->type() != QEvent::EnabledChange)
         lookKey_.clear();                     // a new font, palette or style
     if (event->type() == QEvent::StyleChange) // a new style has polished the button again
@@ -80,19 +80,19 @@ QRect Button::captionArea() const
 bool Button::captionFits() const
 {
     const QRect area = captionArea();
-    return area.contains(fontMetrics().boundingRect(area, kCaptionFlags, Caption()));
+    return area.contains(fontMetrics().boundingRect(area, kCaptionFlags, text()));
 }
 
 QFont Button::captionFont(const QRect &area) const
 {
-    if (fitted_)
+    if (fitted_ && fittedCaption_ == text())
         return fittedFont_;
-    const QString key = fitKey(Caption(), font(), area);
+    const QString key = fitKey(text(), font(), area);
     auto found = fittedFonts().constFind(key);
     if (found == fittedFonts().constEnd()) {
         QFont fitting = font();
         const auto fits = [&] {
-            const QRect needed = QFontMetrics(fitting).boundingRect(area, kCaptionFlags, Caption());
+            const QRect needed = QFontMetrics(fitting).boundingRect(area, kCaptionFlags, text());
             return area.contains(needed);
         };
         while (!fits() && fitting.pointSizeF() - kCaptionShrinkStep >= kSmallestCaption)
@@ -100,6 +100,7 @@ QFont Button::captionFont(const QRect &area) const
         found = fittedFonts().insert(key, fitting);
     }
     fittedFont_ = *found;
+    fittedCaption_ = text();
     fitted_ = true;
     return fittedFont_;
 }
@@ -111,7 +112,7 @@ void Button::setGraphical(bool graphical)
     update();
 }
 
-void Button::setBackColor(ColourValue colour)
+void Button::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     lookKey_.clear();
@@ -139,8 +140,8 @@ QColor Button::faceColour() const
 
 QSize Button::sizeHint() const
 {
-    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, Caption());
-    return text + QSize(4 * kEdge + 2 * kCaptionMargin, 4 * kEdge + 2 * kCaptionMargin);
+    const QSize needed = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return needed + QSize(4 * kEdge + 2 * kCaptionMargin, 4 * kEdge + 2 * kCaptionMargin);
 }
 
 void Button::paintEvent(QPaintEvent *)
@@ -154,15 +155,15 @@ void Button::paintEvent(QPaintEvent *)
 QString Button::faceKey() const
 {
     const qreal ratio = devicePixelRatioF();
-    if (lookKey_.isEmpty() || keyedCaption_ != Caption() || keyedRatio_ != ratio) {
+    if (lookKey_.isEmpty() || keyedCaption_ != text() || keyedRatio_ != ratio) {
         // The font goes in by its key: its hash leaves out the point size. A
         // picture's words are in the language in use.
         lookKey_ = toolkit::faceKey(u"toolkit::Button",
                                     {quint64(width()), quint64(height()), ratioBits(ratio), quint64(flat_),
                                      quint64(faceColour().rgba()), quint64(palette().cacheKey()),
                                      quint64(picture_.isEmpty() ? 0 : languageGeneration())},
-                                    {picture_, Caption(), font().key()});
-        keyedCaption_ = Caption();
+                                    {picture_, text(), font().key()});
+        keyedCaption_ = text();
         keyedRatio_ = ratio;
         stateKeys_.fill(QString());
     }
@@ -194,19 +195,19 @@ void Button::paintFace(QPainter &painter) const
                           size.height());
         painter.drawPixmap(place.translated(shift), pixmap);
     }
-    if (!Caption().isEmpty()) {
+    if (!text().isEmpty()) {
         const QRect textArea = captionArea().translated(shift);
         const int flags = kCaptionFlags;
         painter.setFont(captionFont(textArea));
         if (isEnabled()) {
             painter.setPen(toQColor(systemColour(SystemColour::ButtonText)));
-            painter.drawText(textArea, flags, Caption());
+            painter.drawText(textArea, flags, text());
         } else {
             // Disabled captions are etched: a light copy under a grey one.
             painter.setPen(palette().color(QPalette::Light));
-            painter.drawText(textArea.translated(1, 1), flags, Caption());
+            painter.drawText(textArea.translated(1, 1), flags, text());
             painter.setPen(palette().color(QPalette::Dark));
-            painter.drawText(textArea, flags, Caption());
+            painter.drawText(textArea, flags, text());
         }
     }
 

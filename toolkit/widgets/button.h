@@ -19,21 +19,15 @@ class Button : public QAbstractButton {
 public:
     explicit Button(QWidget *parent = nullptr);
 
-    QString Caption() const { return text(); }
     // Whether the caption fits inside the button at the button's own font;
     // one that does not is painted smaller, at this size in points.
     bool captionFits() const;
     qreal captionPointSize() const { return captionFont(captionArea()).pointSizeF(); }
-    void setCaption(const QString &caption)
-    {
-        fitted_ = false;
-        setText(caption);
-    }
 
     void setGraphical(bool graphical);
     bool graphical() const { return graphical_; }
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
     void setPicture(const QString &resource);
     const QString &picture() const { return picture_; }
     void setFlat(bool flat);
@@ -68,6 +62,7 @@ private:
     ColourValue backColour_ = systemColour(SystemColour::ButtonFace);
     QString picture_;
     mutable QFont fittedFont_;
+    mutable QString fittedCaption_; // setText() tells nothing: the caption is compared
     mutable bool fitted_ = false;
     // The face's key without its state, what it was put together for, and
     // the whole key for each state (pressed, enabled, focused) once built.

@@ -8,13 +8,13 @@
 
 namespace toolkit {
 
-bool Clickable::hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&Clickable::Click)); }
+bool Clickable::hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&Clickable::clicked)); }
 
 // Whatever can be clicked can be reached from the keyboard.
 void Clickable::connectNotify(const QMetaMethod &signal)
 {
     QWidget::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&Clickable::Click) && focusPolicy() == Qt::NoFocus)
+    if (signal == QMetaMethod::fromSignal(&Clickable::clicked) && focusPolicy() == Qt::NoFocus)
         setFocusPolicy(Qt::TabFocus);
 }
 

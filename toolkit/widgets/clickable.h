@@ -23,10 +23,10 @@ public:
 
 public slots:
     // One click, as the mouse or a key gives it (a screen reader's press).
-    void click() { emit Click(); }
+    void click() { emit clicked(); }
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;

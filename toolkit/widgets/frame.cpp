@@ -24,19 +24,19 @@ Frame::Frame(QWidget *parent) : Clickable(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Frame::setCaption(const QString &caption)
+void Frame::setText(const QString &caption)
 {
     caption_ = caption;
     update();
 }
 
-void Frame::setBackColor(ColourValue colour)
+void Frame::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     update();
 }
 
-void Frame::setForeColor(ColourValue colour)
+void Frame::setForeColour(ColourValue colour)
 {
     foreColour_ = colour;
     update();

@@ -16,14 +16,14 @@ class Frame : public Clickable {
 public:
     explicit Frame(QWidget *parent = nullptr);
 
-    QString Caption() const { return caption_; }
+    QString text() const { return caption_; }
     // Whether the caption fits on the top edge, between its two corners.
     bool captionFits() const;
-    void setCaption(const QString &caption);
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
-    void setForeColor(ColourValue colour);
-    ColourValue ForeColor() const { return foreColour_; }
+    void setText(const QString &caption);
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
+    void setForeColour(ColourValue colour);
+    ColourValue foreColour() const { return foreColour_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -23,20 +23,20 @@ Label::Label(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Label::setCaption(const QString &caption)
+void Label::setText(const QString &caption)
 {
     caption_ = caption;
     fitToText();
     update();
 }
 
-void Label::setBackColor(ColourValue colour)
+void Label::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     update();
 }
 
-void Label::setForeColor(ColourValue colour)
+void Label::setForeColour(ColourValue colour)
 {
     foreColour_ = colour;
     update();
@@ -67,8 +67,8 @@ void Label::fitToText()
 {
     if (!autoSize_)
         return;
-    const QSize text = fontMetrics().size(Qt::TextSingleLine, caption_);
-    resize(text + QSize(2 * edge(), 2 * edge()));
+    const QSize needed = fontMetrics().size(Qt::TextSingleLine, caption_);
+    resize(needed + QSize(2 * edge(), 2 * edge()));
 }
 
 // Everything the label's look depends on, as its key among the kept faces.

@@ -17,14 +17,14 @@ class Label : public QWidget {
 public:
     explicit Label(QWidget *parent = nullptr);
 
-    QString Caption() const { return caption_; }
+    QString text() const { return caption_; }
     // Whether the caption fits inside the label, wrapped as it is painted.
     bool captionFits() const;
-    void setCaption(const QString &caption);
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
-    void setForeColor(ColourValue colour);
-    ColourValue ForeColor() const { return foreColour_; }
+    void setText(const QString &caption);
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
+    void setForeColour(ColourValue colour);
+    ColourValue foreColour() const { return foreColour_; }
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
     void setSunken(bool sunken);

@@ -39,7 +39,7 @@ void PictureBox::setAutoSize(bool autoSize)
     fitToPicture();
 }
 
-void PictureBox::setBackColor(ColourValue colour)
+void PictureBox::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     update();

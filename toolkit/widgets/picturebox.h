@@ -23,8 +23,8 @@ public:
     // Makes the box take the size of its picture and border.
     void setAutoSize(bool autoSize);
     bool autoSize() const { return autoSize_; }
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

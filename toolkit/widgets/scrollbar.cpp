@@ -39,7 +39,7 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(
     setTracking(false); // a dragged thumb reports its value when released
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu); // the right button reaches the bar, which ignores it
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::valueCommitted);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)

@@ -6,11 +6,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include <cstdint>
-
 namespace toolkit {
 
-// A scroll bar whose Change signal runs whenever its value changes: after an
+// A scroll bar whose valueCommitted signal runs whenever its value changes: after an
 // arrow or trough click, a key, the release of a dragged thumb, or an
 // assignment from code (before the assignment returns). It is not raised
 // while the thumb is dragged, nor when the value is set to what it already is.
@@ -25,14 +23,8 @@ class ScrollBar : public QScrollBar {
 public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
 
-    std::int16_t Value() const { return std::int16_t(value()); }
-    std::int16_t SmallChange() const { return std::int16_t(singleStep()); }
-    void setSmallChange(std::int16_t step) { setSingleStep(step); }
-    std::int16_t LargeChange() const { return std::int16_t(pageStep()); }
-    void setLargeChange(std::int16_t step) { setPageStep(step); }
-
 signals:
-    void Change();
+    void valueCommitted();
 
 protected:
     bool event(QEvent *event) override;

@@ -19,13 +19,13 @@ void Shape::setPlace(const Place &place)
     setGeometry(scale_.toPixels(place_));
 }
 
-void Shape::setTop(float top)
+void Shape::setTopInUnits(float top)
 {
     place_.top = top;
     setGeometry(scale_.toPixels(place_));
 }
 
-void Shape::setHeight(float height)
+void Shape::setHeightInUnits(float height)
 {
     place_.height = height;
     setGeometry(scale_.toPixels(place_));
@@ -49,19 +49,19 @@ void Shape::setFillStyleSolid(bool solid)
 // nothing beneath it is painted first; otherwise what lies beneath shows.
 void Shape::markOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, opaqueBack_ || solidFill_); }
 
-void Shape::setBackColor(ColourValue colour)
+void Shape::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     update();
 }
 
-void Shape::setFillColor(ColourValue colour)
+void Shape::setFillColour(ColourValue colour)
 {
     fillColour_ = colour;
     update();
 }
 
-void Shape::setBorderColor(ColourValue colour)
+void Shape::setBorderColour(ColourValue colour)
 {
     borderColour_ = colour;
     update();

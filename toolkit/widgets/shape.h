@@ -20,28 +20,24 @@ public:
 
     void setPlace(const Place &place);
     const Place &place() const { return place_; }
-    float Top() const { return float(place_.top); }
-    void setTop(float top);
-    float Height() const { return float(place_.height); }
-    void setHeight(float height);
+    // The top and height in the window's units, which move the shape.
+    float topInUnits() const { return float(place_.top); }
+    void setTopInUnits(float top);
+    float heightInUnits() const { return float(place_.height); }
+    void setHeightInUnits(float height);
 
     void setBackStyleOpaque(bool opaque);
     bool backStyleOpaque() const { return opaqueBack_; }
     void setFillStyleSolid(bool solid);
     bool fillStyleSolid() const { return solidFill_; }
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
-    void setFillColor(ColourValue colour);
-    ColourValue FillColor() const { return fillColour_; }
-    void setBorderColor(ColourValue colour);
-    ColourValue BorderColor() const { return borderColour_; }
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
+    void setFillColour(ColourValue colour);
+    ColourValue fillColour() const { return fillColour_; }
+    void setBorderColour(ColourValue colour);
+    ColourValue borderColour() const { return borderColour_; }
     void setBorderWidth(int pixels);
-    int BorderWidth() const { return borderWidth_; }
-
-    // Repaints the shape with the window's next paint. Lines drawn on the
-    // surface lie beneath it, so it never needs painting sooner; painting at
-    // once would paint and flush everything else pending in the window too.
-    void Refresh() { update(); }
+    int borderWidth() const { return borderWidth_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,7 +28,7 @@ KeptSurface::KeptSurface(const UnitScale &scale, QWidget *parent) : QWidget(pare
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void KeptSurface::setBackColor(ColourValue colour)
+void KeptSurface::setBackColour(ColourValue colour)
 {
     backColour_ = colour;
     if (!image_.isNull())

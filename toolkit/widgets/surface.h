@@ -21,13 +21,13 @@ class KeptSurface : public QWidget {
 public:
     KeptSurface(const UnitScale &scale, QWidget *parent = nullptr);
 
-    void setBackColor(ColourValue colour);
-    ColourValue BackColor() const { return backColour_; }
+    void setBackColour(ColourValue colour);
+    ColourValue backColour() const { return backColour_; }
 
     // Erases every line to the back colour; the controls stay.
     void Cls();
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
-    int DrawWidth() const { return drawWidth_; }
+    int drawWidth() const { return drawWidth_; }
     // A solid line at the current width between two points in window units.
     void Line(float x1, float y1, float x2, float y2, ColourValue colour);
 

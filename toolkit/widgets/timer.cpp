@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-Timer::Timer(QObject *parent) : QObject(parent) { connect(&timer_, &QTimer::timeout, this, &Timer::Tick); }
+Timer::Timer(QObject *parent) : QObject(parent) { connect(&timer_, &QTimer::timeout, this, &Timer::timeout); }
 
 void Timer::setInterval(int milliseconds)
 {

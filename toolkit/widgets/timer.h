@@ -7,21 +7,21 @@
 
 namespace toolkit {
 
-// A timer that ticks every Interval milliseconds; an interval of 0 stops it.
-// Setting an interval starts the count afresh.
+// A timer whose timeout comes every interval() milliseconds; an interval of 0
+// stops it. Setting an interval starts the count afresh.
 class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject *parent = nullptr);
 
-    int Interval() const { return interval_; }
+    int interval() const { return interval_; }
     void setInterval(int milliseconds);
 
     // The underlying timer, whose timeout is the tick.
     QTimer &clock() { return timer_; }
 
 signals:
-    void Tick();
+    void timeout();
 
 private:
     QTimer timer_;

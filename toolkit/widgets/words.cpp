@@ -3,8 +3,8 @@
 #include "toolkit/widgets/words.h"
 
 #include "toolkit/widgets/accessibility.h"
+#include "toolkit/widgets/controltable.h"
 #include "toolkit/widgets/label.h"
-#include "toolkit/widgets/layout.h"
 
 #include <algorithm>
 
@@ -38,8 +38,8 @@ void ColourWords::setShown(bool show)
     for (std::size_t at = 0; at < rows_.size(); ++at) {
         auto *label = new Label(client_);
         label->setObjectName(QStringLiteral("words:") + controlName(rows_[at].described, rows_[at].index));
-        label->setForeColor(fore_);
-        label->setBackColor(back_);
+        label->setForeColour(fore_);
+        label->setBackColour(back_);
         label->setAlignment(Qt::AlignHCenter);
         labels_.push_back({described_[at], label, scale_.toPixels(rows_[at].place), rows_[at].alignment});
     }
@@ -50,8 +50,8 @@ void ColourWords::refresh()
 {
     for (const Shown &words : labels_) {
         const QString text = describedText(words.described);
-        if (text != words.label->Caption()) {
-            words.label->setCaption(text);
+        if (text != words.label->text()) {
+            words.label->setText(text);
             words.label->setAccessibleName(text); // a screen reader reads the words as they show
             place(words);
         }
@@ -65,7 +65,7 @@ void ColourWords::refresh()
 void ColourWords::place(const Shown &words) const
 {
     const QSize size =
-        words.label->fontMetrics().size(Qt::TextSingleLine, words.label->Caption()) + QSize(2 * kPadding, 0);
+        words.label->fontMetrics().size(Qt::TextSingleLine, words.label->text()) + QSize(2 * kPadding, 0);
     QRect at(words.box.topLeft(), size);
     if (words.alignment & Qt::AlignRight)
         at.moveRight(words.box.right());

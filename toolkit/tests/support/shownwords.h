@@ -30,7 +30,7 @@ inline void checkShownWords(Checks &c, const toolkit::ColourWords &words, bool s
         if (!label)
             continue;
         c.same(
-            "words", [&] { return QStringLiteral("the words beside %1").arg(name); }, label->Caption(),
+            "words", [&] { return QStringLiteral("the words beside %1").arg(name); }, label->text(),
             toolkit::describedText(control));
         c.same(
             "words", [&] { return QStringLiteral("whether the words beside %1 show").arg(name); },

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/widgets/layout.h"
+#include "toolkit/widgets/controltable.h"
 
 #include "toolkit/core/text.h"
 #include "toolkit/widgets/accessibility.h"
@@ -50,11 +50,11 @@ bool isLowLayer(Kind kind) { return kind == Kind::Shape || kind == Kind::Label; 
 QWidget *makeButton(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *button = new Button(parent);
-    button->setCaption(text(row.caption));
+    button->setText(text(row.caption));
     button->setGraphical(has(row, Graphical));
     button->setFlat(has(row, Flat));
     if (row.back != kUnset)
-        button->setBackColor(row.back);
+        button->setBackColour(row.back);
     button->setPicture(resource(row.picture));
     return button;
 }
@@ -64,7 +64,7 @@ QWidget *makePictureBox(const ControlRow &row, QWidget *parent)
     auto *box = new PictureBox(parent);
     box->setBorder(has(row, FlatBorder));
     if (row.back != kUnset)
-        box->setBackColor(row.back);
+        box->setBackColour(row.back);
     box->setPicture(resource(row.picture));
     return box;
 }
@@ -72,22 +72,22 @@ QWidget *makePictureBox(const ControlRow &row, QWidget *parent)
 QWidget *makeFrame(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *frame = new Frame(parent);
-    frame->setCaption(text(row.caption));
+    frame->setText(text(row.caption));
     if (row.back != kUnset)
-        frame->setBackColor(row.back);
+        frame->setBackColour(row.back);
     if (row.fore != kUnset)
-        frame->setForeColor(row.fore);
+        frame->setForeColour(row.fore);
     return frame;
 }
 
 QWidget *makeLabel(const ControlRow &row, QWidget *parent, const Texts &text)
 {
     auto *label = new Label(parent);
-    label->setCaption(text(row.caption));
+    label->setText(text(row.caption));
     if (row.back != kUnset)
-        label->setBackColor(row.back);
+        label->setBackColour(row.back);
     if (row.fore != kUnset)
-        label->setForeColor(row.fore);
+        label->setForeColour(row.fore);
     label->setAlignment(has(row, Centred) ? Qt::AlignHCenter : Qt::AlignLeft);
     label->setSunken(has(row, Sunken));
     return label;
@@ -99,11 +99,11 @@ QWidget *makeShape(const ControlRow &row, QWidget *parent, const UnitScale &scal
     shape->setBackStyleOpaque(has(row, OpaqueBack));
     shape->setFillStyleSolid(has(row, SolidFill));
     if (row.back != kUnset)
-        shape->setBackColor(row.back);
+        shape->setBackColour(row.back);
     if (row.fill != kUnset)
-        shape->setFillColor(row.fill);
+        shape->setFillColour(row.fill);
     if (row.border != kUnset)
-        shape->setBorderColor(row.border);
+        shape->setBorderColour(row.border);
     shape->setBorderWidth(row.borderWidth);
     return shape;
 }
