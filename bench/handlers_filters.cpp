@@ -7,21 +7,21 @@
 
 namespace bench {
 
-void Form1::wireFilters()
+void BenchWindow::wireFilters()
 {
     using toolkit::Button;
-    wireArray(ui_.cmdfiltre, kFilterColours, &Form1::cmdfiltre_Click, Ull);
-    connect(ui_.cmdForaFiltres, &Button::clicked, this, announcing(Ull, &Form1::cmdForaFiltres_Click));
+    wireArray(ui_.cmdfiltre, kFilterColours, &BenchWindow::cmdfiltre_Click, Ull);
+    connect(ui_.cmdForaFiltres, &Button::clicked, this, announcing(Ull, &BenchWindow::cmdForaFiltres_Click));
 }
 
-void Form1::cmdfiltre_Click(std::int16_t Index)
+void BenchWindow::cmdfiltre_Click(std::int16_t Index)
 {
     ui_.cmdForaFiltres->show();
     const Filter filter{Index};
     if (estat.nfiltres == kSlots) {
         // The new filter replaces the third one outright, so that the slot
         // blocks just what the bar's colour shows.
-        avisa(tr("només podem posar fins a 3 filtres alhora"), [this, filter] {
+        notify(tr("només podem posar fins a 3 filtres alhora"), [this, filter] {
             estat.nfiltres = kSlots - 1;
             openSlot(estat, estat.nfiltres);
             posafiltre(filter);
@@ -31,7 +31,7 @@ void Form1::cmdfiltre_Click(std::int16_t Index)
     posafiltre(filter);
 }
 
-void Form1::posafiltre(Filter filter)
+void BenchWindow::posafiltre(Filter filter)
 {
     const std::int16_t slot = estat.nfiltres;
     placeFilter(estat, filter);
@@ -43,7 +43,7 @@ void Form1::posafiltre(Filter filter)
         dibuixaraig();
 }
 
-void Form1::cmdForaFiltres_Click()
+void BenchWindow::cmdForaFiltres_Click()
 {
     for (int k = 0; k < kSlots; ++k)
         ui_.shpFiltre[k]->hide();

@@ -10,21 +10,21 @@ namespace bench {
 namespace {
 
 // The captions of the white light's button, in the language in use.
-QString whiteOff() { return Form1::tr("Llum Blanca"); } // while the white light is off
-QString whiteOn() { return Form1::tr("Apaga Llum"); }
+QString whiteOff() { return BenchWindow::tr("Llum Blanca"); } // while the white light is off
+QString whiteOn() { return BenchWindow::tr("Apaga Llum"); }
 
 } // namespace
 
-void Form1::wireLights()
+void BenchWindow::wireLights()
 {
     using toolkit::Button;
-    wireArray(ui_.cmdLlum, kLights, &Form1::cmdLlum_Click, Ull);
-    wireArray(ui_.cmdLlumOff, kLights, &Form1::cmdLlumOff_Click, Ull);
-    connect(ui_.cmdBlanca, &Button::clicked, this, announcing(Ull, &Form1::cmdBlanca_Click));
-    connect(ui_.cmdTorna, &Button::clicked, this, announcing(Ull, &Form1::cmdTorna_Click));
+    wireArray(ui_.cmdLlum, kLights, &BenchWindow::cmdLlum_Click, Ull);
+    wireArray(ui_.cmdLlumOff, kLights, &BenchWindow::cmdLlumOff_Click, Ull);
+    connect(ui_.cmdBlanca, &Button::clicked, this, announcing(Ull, &BenchWindow::cmdBlanca_Click));
+    connect(ui_.cmdTorna, &Button::clicked, this, announcing(Ull, &BenchWindow::cmdTorna_Click));
 }
 
-void Form1::cmdLlum_Click(std::int16_t Index)
+void BenchWindow::cmdLlum_Click(std::int16_t Index)
 {
     lightOn(estat, Light{Index});
     ui_.cmdLlum[Index]->setEnabled(false);
@@ -33,7 +33,7 @@ void Form1::cmdLlum_Click(std::int16_t Index)
     dibuixaraig();
 }
 
-void Form1::cmdLlumOff_Click(std::int16_t Index)
+void BenchWindow::cmdLlumOff_Click(std::int16_t Index)
 {
     lightOff(estat, Light{Index});
     ui_.cmdLlumOff[Index]->hide();
@@ -43,7 +43,7 @@ void Form1::cmdLlumOff_Click(std::int16_t Index)
 }
 
 // The caption is the white light's state: "Llum Blanca" while it is off.
-void Form1::cmdBlanca_Click()
+void BenchWindow::cmdBlanca_Click()
 {
     auto *white = ui_.cmdBlanca;
     if (white->text() == whiteOff()) {
@@ -64,7 +64,7 @@ void Form1::cmdBlanca_Click()
     white->setText(whiteOff());
 }
 
-void Form1::cmdTorna_Click()
+void BenchWindow::cmdTorna_Click()
 {
     drawing->Cls();
     for (int k = 0; k < kSlots; ++k)

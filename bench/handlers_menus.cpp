@@ -12,14 +12,14 @@ namespace {
 
 // Shown as one paragraph; the closing blank belongs to the text.
 const char kHelpText[] = QT_TRANSLATE_NOOP(
-    "bench::Form1",
+    "bench::BenchWindow",
     "amb llum blanca o amb els colors podeu enviar un raig de llum. Podeu interposar filtres de colors "
     "per veure quina llum arriba a l'ull. Podeu analitzar la llum i veure cada una de les tres components "
     "de colors bàsics. A prismaria 2 en mesclar pigments al pot es pordueix un color intermig, semblant al "
     "que esproduiria en mesclar pintures al tremp ");
 
 const char kAboutText[] = QT_TRANSLATE_NOOP(
-    "bench::Form1",
+    "bench::BenchWindow",
     "Prismaria 2\n\n"
     "Un banc de llum i color per a l'aula: barregeu llums vermella, verda i blava, poseu filtres al raig, "
     "feu-lo reflectir en un full pintat i mescleu pigments per veure com es formen els colors.\n\n"
@@ -27,24 +27,24 @@ const char kAboutText[] = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-void Form1::wireMenus()
+void BenchWindow::wireMenus()
 {
-    connect(ui_.mnuSortir, &QAction::triggered, this, &Form1::mnuSortir_Click);
-    connect(ui_.mnusobre, &QAction::triggered, this, &Form1::mnusobre_Click);
-    connect(ui_.mnuComFunciona, &QAction::triggered, this, &Form1::mnuComFunciona_Click);
+    connect(ui_.mnuSortir, &QAction::triggered, this, &BenchWindow::mnuSortir_Click);
+    connect(ui_.mnusobre, &QAction::triggered, this, &BenchWindow::mnusobre_Click);
+    connect(ui_.mnuComFunciona, &QAction::triggered, this, &BenchWindow::mnuComFunciona_Click);
 }
 
-void Form1::avisa(const QString &text, std::function<void()> then)
+void BenchWindow::notify(const QString &text, std::function<void()> then)
 {
     toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, afterNotice(std::move(then)));
 }
 
-void Form1::mnuComFunciona_Click() { avisa(toolkit::translated(staticMetaObject.className(), kHelpText)); }
+void BenchWindow::mnuComFunciona_Click() { notify(toolkit::translated(staticMetaObject.className(), kHelpText)); }
 
-void Form1::mnusobre_Click() { avisa(toolkit::translated(staticMetaObject.className(), kAboutText)); }
+void BenchWindow::mnusobre_Click() { notify(toolkit::translated(staticMetaObject.className(), kAboutText)); }
 
 // Ends the program at once; nothing is kept.
-void Form1::mnuSortir_Click()
+void BenchWindow::mnuSortir_Click()
 {
     close();
     QApplication::quit();

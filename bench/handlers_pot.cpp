@@ -8,19 +8,19 @@
 
 namespace bench {
 
-void Form1::wirePot()
+void BenchWindow::wirePot()
 {
     using toolkit::Button;
-    wireArray(ui_.cmdTinta, kPigmentColours, &Form1::cmdTinta_Click, Pot);
-    connect(ui_.cmdBuidaPot, &Button::clicked, this, announcing(Pot, &Form1::cmdBuidaPot_Click));
-    connect(ui_.cmdPinta, &Button::clicked, this, announcing(Paper, &Form1::cmdPinta_Click));
-    connect(ui_.cmdFull, &Button::clicked, this, announcing(Paper, &Form1::cmdFull_Click));
+    wireArray(ui_.cmdTinta, kPigmentColours, &BenchWindow::cmdTinta_Click, Pot);
+    connect(ui_.cmdBuidaPot, &Button::clicked, this, announcing(Pot, &BenchWindow::cmdBuidaPot_Click));
+    connect(ui_.cmdPinta, &Button::clicked, this, announcing(Paper, &BenchWindow::cmdPinta_Click));
+    connect(ui_.cmdFull, &Button::clicked, this, announcing(Paper, &BenchWindow::cmdFull_Click));
 }
 
-void Form1::cmdTinta_Click(std::int16_t Index)
+void BenchWindow::cmdTinta_Click(std::int16_t Index)
 {
     if (potFull(estat)) {
-        avisa(tr("el pot de mescla ja està ple"));
+        notify(tr("el pot de mescla ja està ple"));
         return;
     }
     pour(estat, Pigment{Index});
@@ -31,9 +31,9 @@ void Form1::cmdTinta_Click(std::int16_t Index)
     column->setFillColour(mixtureColour(estat));
 }
 
-void Form1::cmdBuidaPot_Click() { buidamescla(); }
+void BenchWindow::cmdBuidaPot_Click() { buidamescla(); }
 
-void Form1::cmdPinta_Click()
+void BenchWindow::cmdPinta_Click()
 {
     ui_.shpPaper->setBackColour(mixtureColour(estat));
     paint(estat);
@@ -41,7 +41,7 @@ void Form1::cmdPinta_Click()
         dibuixaraig();
 }
 
-void Form1::cmdFull_Click()
+void BenchWindow::cmdFull_Click()
 {
     newSheet(estat);
     ui_.shpPaper->setBackColour(toolkit::kWhite);

@@ -10,7 +10,7 @@
 
 namespace bench {
 
-void Form1::dibuixaraig()
+void BenchWindow::dibuixaraig()
 {
     {
         // One painter and one repaint for the clear and the whole ray.
@@ -30,19 +30,19 @@ void Form1::dibuixaraig()
 
 // The filters lie over the ray's lines, so they repaint with the window's
 // next paint; repainting at once would flush everything else pending too.
-void Form1::repintafiltres()
+void BenchWindow::repintafiltres()
 {
     for (int k = 0; k < estat.nfiltres; ++k)
         ui_.shpFiltre[k]->update();
 }
 
-void Form1::wireRay()
+void BenchWindow::wireRay()
 {
-    connect(ui_.cmdAnalisi, &toolkit::Button::clicked, this, announcing(Ull, &Form1::cmdAnalisi_Click));
-    connect(ui_.VSllum, &toolkit::ScrollBar::valueCommitted, this, announcing(Ull, &Form1::VSllum_Change));
+    connect(ui_.cmdAnalisi, &toolkit::Button::clicked, this, announcing(Ull, &BenchWindow::cmdAnalisi_Click));
+    connect(ui_.VSllum, &toolkit::ScrollBar::valueCommitted, this, announcing(Ull, &BenchWindow::VSllum_Change));
 }
 
-void Form1::cmdAnalisi_Click()
+void BenchWindow::cmdAnalisi_Click()
 {
     drawing->Cls();
     estat.analisi = std::int16_t(~estat.analisi);
@@ -53,7 +53,7 @@ void Form1::cmdAnalisi_Click()
     dibuixaraig();
 }
 
-void Form1::VSllum_Change()
+void BenchWindow::VSllum_Change()
 {
     drawing->Cls();
     estat.direccio = ui_.VSllum->value();

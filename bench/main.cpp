@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     const toolkit::Start start = toolkit::startFromCommandLine(app);
     if (start.exitCode)
         return *start.exitCode;
-    bench::Form1 window;
+    bench::BenchWindow window;
     toolkit::startView(window, start.zoom, start.words);
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.

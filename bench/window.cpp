@@ -40,7 +40,7 @@ const QIcon &benchIcon()
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
+BenchWindow::BenchWindow(QWidget *parent) : QMainWindow(parent, kWindowFlags)
 {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(benchIcon());
@@ -64,7 +64,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
 
     Form_Load();
     // A screen reader listening already hears of changes from the start values on.
-    explica(0);
+    announceChanges(0);
     // After start-up, so that no handler runs for the start values.
     wireLights();
     wireFilters();
@@ -73,20 +73,20 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent, kWindowFlags)
     wireMenus();
 }
 
-Form1::~Form1() { QAccessible::removeActivationObserver(this); }
+BenchWindow::~BenchWindow() { QAccessible::removeActivationObserver(this); }
 
-QSize Form1::designedSize() const { return zoom_->designedSize(); }
+QSize BenchWindow::designedSize() const { return zoom_->designedSize(); }
 
-QWidget *Form1::client() const { return client_; }
+QWidget *BenchWindow::client() const { return client_; }
 
-void Form1::Form_Load()
+void BenchWindow::Form_Load()
 {
     startValues(estat);
     buidamescla();
 }
 
 // Each description is worked out from the state whenever it is read.
-void Form1::describeWhatIsShown()
+void BenchWindow::describeWhatIsShown()
 {
     told = {{{Ull, ui_.Picture1, eyeDescription, {}},
              {Paper, ui_.shpPaper, paperDescription, {}},
@@ -96,25 +96,25 @@ void Form1::describeWhatIsShown()
     words_ = new toolkit::ColourWords(client_, controls_, benchWords(), kBenchUnits, toolkit::kWhite, toolkit::kBlack);
 }
 
-void Form1::accessibilityActiveChanged(bool active)
+void BenchWindow::accessibilityActiveChanged(bool active)
 {
     if (active)
-        explica(0);
+        announceChanges(0);
 }
 
-void Form1::runAnnouncing(Shown asked, const std::function<void()> &handler)
+void BenchWindow::runAnnouncing(Shown asked, const std::function<void()> &handler)
 {
     asking = asked;
     heldByNotice = false;
     handler();
     asking = 0;
     if (!heldByNotice)
-        explica(asked);
+        announceChanges(asked);
 }
 
 // A handler that stops at a notice has changed nothing yet: what follows the
 // notice is announced once it has run, and nothing when nothing follows.
-std::function<void()> Form1::afterNotice(std::function<void()> then)
+std::function<void()> BenchWindow::afterNotice(std::function<void()> then)
 {
     if (asking == 0)
         return then;
@@ -123,12 +123,12 @@ std::function<void()> Form1::afterNotice(std::function<void()> then)
         return {};
     return [this, asked = asking, rest = std::move(then)] {
         rest();
-        explica(asked);
+        announceChanges(asked);
     };
 }
 
 // What was asked is said first, then whatever else changed with it.
-void Form1::explica(unsigned asked)
+void BenchWindow::announceChanges(unsigned asked)
 {
     words_->refresh();
     if (!toolkit::screenReaderListens())
@@ -149,7 +149,7 @@ void Form1::explica(unsigned asked)
         announcer->announce((said + alsoChanged).join(QStringLiteral("; ")));
 }
 
-void Form1::buidamescla()
+void BenchWindow::buidamescla()
 {
     emptyPot(estat);
     auto *column = ui_.shpMescla;

@@ -33,11 +33,11 @@ inline constexpr char kProgramTitle[] = "prismaria2"; // caption of every messag
 inline constexpr char kWindowTitle[] = "Prismaria 2";
 
 // The bench window: owns the state, the controls and their handlers.
-class Form1 : public QMainWindow, private QAccessible::ActivationObserver {
+class BenchWindow : public QMainWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit BenchWindow(QWidget *parent = nullptr);
+    ~BenchWindow() override;
 
     const BenchState &state() const { return estat; }
     toolkit::KeptSurface &surface() { return *drawing; }
@@ -59,7 +59,7 @@ private:
     // A handler as it is wired: it runs, with the arguments given, then a
     // listening screen reader is told what it changed, what `asked` names first.
     template <typename... Args>
-    auto announcing(Shown asked, void (Form1::*handler)(Args...), Args... args)
+    auto announcing(Shown asked, void (BenchWindow::*handler)(Args...), Args... args)
     {
         return [this, asked, handler, args...] { runAnnouncing(asked, [&] { (this->*handler)(args...); }); };
     }
@@ -68,7 +68,7 @@ private:
     // the button's index, for every kind the array holds.
     template <typename Kind, std::size_t N>
     void wireArray(const std::array<toolkit::Button *, N> &buttons, const std::array<Kind, N> &kinds,
-                   void (Form1::*handler)(std::int16_t), Shown asked)
+                   void (BenchWindow::*handler)(std::int16_t), Shown asked)
     {
         for (const Kind kind : kinds) {
             const std::int16_t k = indexOf(kind);
@@ -88,7 +88,7 @@ private:
     void dibuixaraig();
     void repintafiltres();
     // A notice with the program's title; what follows it runs once it is closed.
-    void avisa(const QString &text, std::function<void()> then = {});
+    void notify(const QString &text, std::function<void()> then = {});
 
     void describeWhatIsShown();
     // A screen reader that starts listening is told of changes from then on.
@@ -100,7 +100,7 @@ private:
     std::function<void()> afterNotice(std::function<void()> then);
     // Tells a listening screen reader which of the three changed, and says
     // aloud those asked for and any other that changed.
-    void explica(unsigned asked);
+    void announceChanges(unsigned asked);
 
     void cmdAnalisi_Click();
     void VSllum_Change();
@@ -141,4 +141,4 @@ private:
 } // namespace bench
 
 // A bench window's controls, typed: ui(window).cmdLlum[0].
-inline const BenchControls &ui(const bench::Form1 &window) { return window.ui(); }
+inline const BenchControls &ui(const bench::BenchWindow &window) { return window.ui(); }

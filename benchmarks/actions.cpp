@@ -54,7 +54,7 @@ void RandomUse::run(int steps)
 // Every button, hidden ones included (a click there lands on what lies
 // beneath), the pictures, the selector by mouse and by key, and the two
 // notices of the menu; leaving the program is left out.
-RandomUse benchUse(bench::Form1 &w, std::uint32_t seed)
+RandomUse benchUse(bench::BenchWindow &w, std::uint32_t seed)
 {
     std::vector<RandomUse::Action> actions;
     addClicks(actions, ui(w).cmdTinta);
@@ -78,7 +78,7 @@ RandomUse benchUse(bench::Form1 &w, std::uint32_t seed)
 
 // The three bars, the sample and the frame, every level and setting, and
 // the level timer's tick.
-RandomUse exerciseUse(exercises::Form1 &w, std::uint32_t seed)
+RandomUse exerciseUse(exercises::QuizWindow &w, std::uint32_t seed)
 {
     std::vector<RandomUse::Action> actions;
     for (toolkit::ScrollBar *bar : {ui(w).vermell, ui(w).Verd, ui(w).Blau})

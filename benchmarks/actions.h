@@ -8,10 +8,10 @@
 #include <vector>
 
 namespace bench {
-class Form1;
+class BenchWindow;
 }
 namespace exercises {
-class Form1;
+class QuizWindow;
 }
 
 namespace colourbench {
@@ -32,7 +32,7 @@ private:
     std::uniform_int_distribution<std::size_t> pick_;
 };
 
-RandomUse benchUse(bench::Form1 &window, std::uint32_t seed);
-RandomUse exerciseUse(exercises::Form1 &window, std::uint32_t seed);
+RandomUse benchUse(bench::BenchWindow &window, std::uint32_t seed);
+RandomUse exerciseUse(exercises::QuizWindow &window, std::uint32_t seed);
 
 } // namespace colourbench

@@ -40,30 +40,31 @@ constexpr int kClickZoom = 200;
 constexpr char kLevelOneText[] = "Combina els colors del quadre gran per a obtenir els colors del quadre de "
                                  "mostra.Clica el quadre de mostra quan ja ho tinguis";
 
-using BenchStep = std::function<void(bench::Form1 &)>;
+using BenchStep = std::function<void(bench::BenchWindow &)>;
 
 struct BenchClick {
     const char *name;
-    std::function<QWidget *(bench::Form1 &)> control;
+    std::function<QWidget *(bench::BenchWindow &)> control;
     BenchStep prepare; // once, before the first click
     BenchStep reset;   // after each click
 };
 
-void nothing(bench::Form1 &) {}
+void nothing(bench::BenchWindow &) {}
 
 const std::array<BenchClick, 5> &benchClicks()
 {
     static const std::array<BenchClick, 5> clicks{{
-        {"R", [](bench::Form1 &w) { return ui(w).button(bench::Light::Red); }, nothing,
-         [](bench::Form1 &w) { click(*ui(w).offButton(bench::Light::Red)); }},
-        {"Llum Blanca", [](bench::Form1 &w) { return ui(w).cmdBlanca; }, nothing,
-         [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }},
-        {"filtre groc", [](bench::Form1 &w) { return ui(w).button(bench::Filter::Yellow); },
-         [](bench::Form1 &w) { click(*ui(w).cmdBlanca); }, [](bench::Form1 &w) { click(*ui(w).cmdForaFiltres); }},
-        {"pigment vermell", [](bench::Form1 &w) { return ui(w).button(bench::Pigment::Red); }, nothing,
-         [](bench::Form1 &w) { click(*ui(w).cmdBuidaPot); }},
-        {"PINTA", [](bench::Form1 &w) { return ui(w).cmdPinta; },
-         [](bench::Form1 &w) {
+        {"R", [](bench::BenchWindow &w) { return ui(w).button(bench::Light::Red); }, nothing,
+         [](bench::BenchWindow &w) { click(*ui(w).offButton(bench::Light::Red)); }},
+        {"Llum Blanca", [](bench::BenchWindow &w) { return ui(w).cmdBlanca; }, nothing,
+         [](bench::BenchWindow &w) { click(*ui(w).cmdBlanca); }},
+        {"filtre groc", [](bench::BenchWindow &w) { return ui(w).button(bench::Filter::Yellow); },
+         [](bench::BenchWindow &w) { click(*ui(w).cmdBlanca); },
+         [](bench::BenchWindow &w) { click(*ui(w).cmdForaFiltres); }},
+        {"pigment vermell", [](bench::BenchWindow &w) { return ui(w).button(bench::Pigment::Red); }, nothing,
+         [](bench::BenchWindow &w) { click(*ui(w).cmdBuidaPot); }},
+        {"PINTA", [](bench::BenchWindow &w) { return ui(w).cmdPinta; },
+         [](bench::BenchWindow &w) {
              click(*ui(w).cmdBlanca);
              click(*ui(w).button(bench::Pigment::Red));
          },
@@ -75,7 +76,7 @@ const std::array<BenchClick, 5> &benchClicks()
 // At a zoom, the window zoomed before it is shown.
 void benchClick(benchmark::State &state, const BenchClick &which, int percent = toolkit::kNormalZoom)
 {
-    bench::Form1 window;
+    bench::BenchWindow window;
     window.zoom().setPercent(percent);
     showPainted(window);
     which.prepare(window);
@@ -104,7 +105,7 @@ void benchClick(benchmark::State &state, const BenchClick &which, int percent = 
 // The red bar's arrow: the frame takes the new mixture.
 void arrowClick(benchmark::State &state)
 {
-    exercises::Form1 window;
+    exercises::QuizWindow window;
     showPainted(window);
     toolkit::ScrollBar &bar = *ui(window).vermell;
     const QPoint arrow = partCentre(bar, QStyle::SC_ScrollBarAddLine);
@@ -126,7 +127,7 @@ void plainArrowRefill(benchmark::State &state)
 {
     QRect barPlace, framePlace;
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         barPlace = ui(window).vermell->geometry();
         framePlace = ui(window).Finestra->geometry();
     }
@@ -157,7 +158,7 @@ void plainArrowRefill(benchmark::State &state)
 // Level 1 from its menu item, its message closed as soon as it shows.
 void levelStart(benchmark::State &state)
 {
-    exercises::Form1 window;
+    exercises::QuizWindow window;
     showPainted(window);
     const BoxCloser closer;
     ui(window).mnuNivell1->trigger();
@@ -175,7 +176,7 @@ void levelStart(benchmark::State &state)
 QRect plainButtonPlace()
 {
     static const QRect place = [] {
-        bench::Form1 window;
+        bench::BenchWindow window;
         return ui(window).button(bench::Light::Red)->geometry();
     }();
     return place;

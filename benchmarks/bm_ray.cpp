@@ -62,7 +62,7 @@ constexpr std::array kAreas{Area{"designed", false}, Area{"3840x2160", true}};
 constexpr QPointF kPixelCentre(0.5, 0.5);
 
 // The bench on screen with white light, three filters and the variant set.
-void prepare(bench::Form1 &window, const Variant &variant, const Area &area)
+void prepare(bench::BenchWindow &window, const Variant &variant, const Area &area)
 {
     showPainted(window, area.maximised);
     click(*ui(window).cmdBlanca);
@@ -81,7 +81,7 @@ void prepare(bench::Form1 &window, const Variant &variant, const Area &area)
 
 void ours(benchmark::State &state, const Variant &variant, const Area &area)
 {
-    bench::Form1 window;
+    bench::BenchWindow window;
     prepare(window, variant, area);
     ui(window).cmdPinta->click();
     settle();
@@ -100,7 +100,7 @@ void painterFloor(benchmark::State &state, const Variant &variant, const Area &a
     std::vector<bench::Segment> segments;
     QImage image;
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         prepare(window, variant, area);
         segments = bench::raig(window.state()).segments;
         image = QImage(window.surface().image().size(), QImage::Format_RGB32);

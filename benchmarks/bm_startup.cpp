@@ -87,9 +87,9 @@ void registerStartUp()
         benchmark::RegisterBenchmark(ours.c_str(),
                                      [isBench](benchmark::State &state) {
                                          if (isBench)
-                                             startUp(state, [] { return std::make_unique<bench::Form1>(); });
+                                             startUp(state, [] { return std::make_unique<bench::BenchWindow>(); });
                                          else
-                                             startUp(state, [] { return std::make_unique<exercises::Form1>(); });
+                                             startUp(state, [] { return std::make_unique<exercises::QuizWindow>(); });
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
@@ -107,17 +107,17 @@ void registerStartUp()
         // program uses Qt's own, plain widgets filling their background
         // where it paints its own.
         const std::string controls = std::string("startup/floor+controls:") + program->name;
-        benchmark::RegisterBenchmark(controls.c_str(),
-                                     [program, isBench](benchmark::State &state) {
-                                         const std::vector<ControlPlace> places =
-                                             isBench ? placesOf<bench::Form1>() : placesOf<exercises::Form1>();
-                                         startUp(state, [program, &places] {
-                                             auto window =
-                                                 std::make_unique<BareWindow>(program->client, program->menuTitles);
-                                             window->addPlainControls(places);
-                                             return window;
-                                         });
-                                     })
+        benchmark::RegisterBenchmark(
+            controls.c_str(),
+            [program, isBench](benchmark::State &state) {
+                const std::vector<ControlPlace> places =
+                    isBench ? placesOf<bench::BenchWindow>() : placesOf<exercises::QuizWindow>();
+                startUp(state, [program, &places] {
+                    auto window = std::make_unique<BareWindow>(program->client, program->menuTitles);
+                    window->addPlainControls(places);
+                    return window;
+                });
+            })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         compare({std::string("start-up: ") + program->name + " / bare window with as many controls",

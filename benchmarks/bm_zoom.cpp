@@ -89,9 +89,10 @@ void registerZoom()
         std::function<std::vector<ControlPlace>()> places;
     };
     static const Zoomed zoomed[] = {
-        {benchProgram(), [] { return std::unique_ptr<QMainWindow>(new bench::Form1); }, placesOf<bench::Form1>},
-        {exerciseProgram(), [] { return std::unique_ptr<QMainWindow>(new exercises::Form1); },
-         placesOf<exercises::Form1>},
+        {benchProgram(), [] { return std::unique_ptr<QMainWindow>(new bench::BenchWindow); },
+         placesOf<bench::BenchWindow>},
+        {exerciseProgram(), [] { return std::unique_ptr<QMainWindow>(new exercises::QuizWindow); },
+         placesOf<exercises::QuizWindow>},
     };
     for (const Zoomed &which : zoomed) {
         const std::string ours = std::string("zoom/") + which.program.name + ":to-300";

@@ -30,9 +30,9 @@ constexpr double kMicrosecondsPerSecond = 1e6;
 std::unique_ptr<QWidget> makeWindow(const QString &program)
 {
     if (program == QLatin1String(benchProgram().name))
-        return std::make_unique<bench::Form1>();
+        return std::make_unique<bench::BenchWindow>();
     if (program == QLatin1String(exerciseProgram().name))
-        return std::make_unique<exercises::Form1>();
+        return std::make_unique<exercises::QuizWindow>();
     return nullptr;
 }
 
@@ -70,9 +70,9 @@ int inUse(const QString &program, int shorter, int longer)
     if (!window || shorter <= 0 || longer < shorter)
         return 2;
     showPainted(*window);
-    auto *benchWindow = dynamic_cast<bench::Form1 *>(window.get());
+    auto *benchWindow = dynamic_cast<bench::BenchWindow *>(window.get());
     RandomUse use = benchWindow ? benchUse(*benchWindow, kUseSeed)
-                                : exerciseUse(*static_cast<exercises::Form1 *>(window.get()), kUseSeed);
+                                : exerciseUse(*static_cast<exercises::QuizWindow *>(window.get()), kUseSeed);
     use.run(shorter);
     report("peak_short_kib", peakResidentKib());
     use.run(longer - shorter);

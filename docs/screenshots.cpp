@@ -22,7 +22,7 @@ void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 bool shootBench(const QString &file)
 {
-    bench::Form1 window;
+    bench::BenchWindow window;
     window.show();
     QTest::qWaitForWindowExposed(&window);
     for (auto *light : ui(window).cmdLlum)
@@ -42,7 +42,7 @@ bool shootBench(const QString &file)
 bool shootExercises(const QString &file)
 {
     // A known draw with four values a component: (0, 85, 0).
-    exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.1f, 0.3f, 0.1f}));
+    exercises::QuizWindow window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.1f, 0.3f, 0.1f}));
     window.show();
     QTest::qWaitForWindowExposed(&window);
     testsupport::closingBoxes([&] { ui(window).mnuNivell2->trigger(); });
@@ -57,7 +57,7 @@ bool shootExercises(const QString &file)
 // sample nearly matched.
 bool shootWords(const QString &benchFile, const QString &quizFile)
 {
-    bench::Form1 bench;
+    bench::BenchWindow bench;
     bench.show();
     if (!QTest::qWaitForWindowExposed(&bench))
         return false;
@@ -69,7 +69,7 @@ bool shootWords(const QString &benchFile, const QString &quizFile)
     QTest::keyClick(bench.focusWidget(), Qt::Key_Tab);
     const bool benchSaved = bench.grab().save(benchFile);
 
-    exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.6f, 0.3f, 0.9f}));
+    exercises::QuizWindow quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.6f, 0.3f, 0.9f}));
     quiz.show();
     if (!QTest::qWaitForWindowExposed(&quiz))
         return false;

@@ -10,27 +10,27 @@
 
 namespace exercises {
 
-void Form1::wireAnswers()
+void QuizWindow::wireAnswers()
 {
-    connect(ui_.Finestra, &toolkit::Frame::clicked, this, &Form1::Finestra_Click);
-    connect(ui_.mostra, &toolkit::PictureBox::clicked, this, &Form1::mostra_Click);
+    connect(ui_.Finestra, &toolkit::Frame::clicked, this, &QuizWindow::Finestra_Click);
+    connect(ui_.mostra, &toolkit::PictureBox::clicked, this, &QuizWindow::mostra_Click);
 }
 
-void Form1::mostra_Click()
+void QuizWindow::mostra_Click()
 {
     countAttempt(estat);
     if (estat.intents == kWarnAt) {
-        avisa(tr("només et queda un altre intent"), [this] { respostamostra(); });
+        notify(tr("només et queda un altre intent"), [this] { respostamostra(); });
         return;
     }
     respostamostra();
 }
 
-void Form1::respostamostra()
+void QuizWindow::respostamostra()
 {
     if (estat.intents > kAttempts) {
-        avisa(tr("has exhaurit els teus cinc intents, torna a començar el nivell"),
-              [this] { ui_.txtpunts->setText(QStringLiteral("########")); });
+        notify(tr("has exhaurit els teus cinc intents, torna a començar el nivell"),
+               [this] { ui_.txtpunts->setText(QStringLiteral("########")); });
         return;
     }
     if (estat.clicmostra)
@@ -39,27 +39,27 @@ void Form1::respostamostra()
         puntua(true);
 }
 
-void Form1::Finestra_Click()
+void QuizWindow::Finestra_Click()
 {
     countAttempt(estat);
     if (estat.intents == kWarnAt) {
-        avisa(tr("ja portes 4 intents"), [this] { respostafinestra(); });
+        notify(tr("ja portes 4 intents"), [this] { respostafinestra(); });
         return;
     }
     respostafinestra();
 }
 
-void Form1::respostafinestra()
+void QuizWindow::respostafinestra()
 {
     if (estat.intents > kAttempts) {
-        avisa(tr("ja no et queden intents"), [this] { ui_.txtpunts->setText(QStringLiteral("##########")); });
+        notify(tr("ja no et queden intents"), [this] { ui_.txtpunts->setText(QStringLiteral("##########")); });
         return;
     }
     if (estat.clicfinestra)
         puntua(false);
 }
 
-void Form1::puntua(bool complement)
+void QuizWindow::puntua(bool complement)
 {
     score(estat, ui_.vermell->value(), ui_.Verd->value(), ui_.Blau->value(), complement);
     auto *points = ui_.txtpunts;

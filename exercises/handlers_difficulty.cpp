@@ -10,22 +10,22 @@ namespace exercises {
 
 // One row of the difficulty table: the menu item, its handler, and what
 // the setting sets.
-struct Form1::Difficulty {
+struct QuizWindow::Difficulty {
     QAction *QuizControls::*item;
-    void (Form1::*handler)();
+    void (QuizWindow::*handler)();
     std::int16_t passos;
     bool resetsBars; // sets the arrow step and puts the bars back to 0
 };
 
-const Form1::Difficulty Form1::kDifficulties[] = {
-    {.item = &QuizControls::mnuBasic, .handler = &Form1::mnuBasic_Click, .passos = 2, .resetsBars = true},
-    {.item = &QuizControls::mnuIniciacio, .handler = &Form1::mnuIniciacio_Click, .passos = 3, .resetsBars = true},
-    {.item = &QuizControls::mnuFacil, .handler = &Form1::mnuFacil_Click, .passos = 4, .resetsBars = true},
-    {.item = &QuizControls::mnuMig, .handler = &Form1::mnuMig_Click, .passos = 6, .resetsBars = true},
-    {.item = &QuizControls::mnuDificil, .handler = &Form1::mnuDificil_Click, .passos = 256, .resetsBars = false},
+const QuizWindow::Difficulty QuizWindow::kDifficulties[] = {
+    {.item = &QuizControls::mnuBasic, .handler = &QuizWindow::mnuBasic_Click, .passos = 2, .resetsBars = true},
+    {.item = &QuizControls::mnuIniciacio, .handler = &QuizWindow::mnuIniciacio_Click, .passos = 3, .resetsBars = true},
+    {.item = &QuizControls::mnuFacil, .handler = &QuizWindow::mnuFacil_Click, .passos = 4, .resetsBars = true},
+    {.item = &QuizControls::mnuMig, .handler = &QuizWindow::mnuMig_Click, .passos = 6, .resetsBars = true},
+    {.item = &QuizControls::mnuDificil, .handler = &QuizWindow::mnuDificil_Click, .passos = 256, .resetsBars = false},
 };
 
-void Form1::wireDifficulty()
+void QuizWindow::wireDifficulty()
 {
     for (const Difficulty &difficulty : kDifficulties)
         connect(ui_.*difficulty.item, &QAction::triggered, this, difficulty.handler);
@@ -35,7 +35,7 @@ void Form1::wireDifficulty()
 // them, rather than an exclusive group's radio marks); the other settings
 // also set the arrow step to the distance between neighbouring target
 // values and put the bars to 0.
-void Form1::triadificultat(const Difficulty &difficulty)
+void QuizWindow::triadificultat(const Difficulty &difficulty)
 {
     for (const Difficulty &item : kDifficulties)
         (ui_.*item.item)->setChecked(&item == &difficulty);
@@ -49,10 +49,10 @@ void Form1::triadificultat(const Difficulty &difficulty)
     estat.passos = difficulty.passos;
 }
 
-void Form1::mnuBasic_Click() { triadificultat(kDifficulties[0]); }
-void Form1::mnuIniciacio_Click() { triadificultat(kDifficulties[1]); }
-void Form1::mnuFacil_Click() { triadificultat(kDifficulties[2]); }
-void Form1::mnuMig_Click() { triadificultat(kDifficulties[3]); }
-void Form1::mnuDificil_Click() { triadificultat(kDifficulties[4]); }
+void QuizWindow::mnuBasic_Click() { triadificultat(kDifficulties[0]); }
+void QuizWindow::mnuIniciacio_Click() { triadificultat(kDifficulties[1]); }
+void QuizWindow::mnuFacil_Click() { triadificultat(kDifficulties[2]); }
+void QuizWindow::mnuMig_Click() { triadificultat(kDifficulties[3]); }
+void QuizWindow::mnuDificil_Click() { triadificultat(kDifficulties[4]); }
 
 } // namespace exercises

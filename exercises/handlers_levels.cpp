@@ -20,9 +20,9 @@ std::int16_t complementOf(float component) { return toolkit::CInt(255.0f - compo
 
 // One row of the level table: the menu item that starts the level, its
 // handler, and what the level sets.
-struct Form1::Level {
+struct QuizWindow::Level {
     QAction *QuizControls::*item;
-    void (Form1::*handler)();
+    void (QuizWindow::*handler)();
     bool frames; // the sample stands on its two surrounding frames
     bool clicmostra;
     bool clicfinestra;
@@ -31,58 +31,58 @@ struct Form1::Level {
     const char *message;
 };
 
-const Form1::Level Form1::kLevels[] = {
+const QuizWindow::Level QuizWindow::kLevels[] = {
     {.item = &QuizControls::mnuNivell1,
-     .handler = &Form1::mnuNivell1_Click,
+     .handler = &QuizWindow::mnuNivell1_Click,
      .frames = false,
      .clicmostra = true,
      .clicfinestra = false,
      .complementari = 0,
      .memory = false,
-     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+     .message = QT_TRANSLATE_NOOP("exercises::QuizWindow",
                                   "Combina els colors del quadre gran per a obtenir els colors del quadre de "
                                   "mostra.Clica el quadre de mostra quan ja ho tinguis")},
     {.item = &QuizControls::mnuNivell2,
-     .handler = &Form1::mnuNivell2_Click,
+     .handler = &QuizWindow::mnuNivell2_Click,
      .frames = true,
      .clicmostra = true,
      .clicfinestra = false,
      .complementari = 0,
      .memory = false,
-     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+     .message = QT_TRANSLATE_NOOP("exercises::QuizWindow",
                                   "Combina els colors del quadre extern per a obtenir els colors del quadre "
                                   "intern. Clica el quadre de mostra quan ja ho tinguis")},
     {.item = &QuizControls::mnuNivell3,
-     .handler = &Form1::mnuNivell3_Click,
+     .handler = &QuizWindow::mnuNivell3_Click,
      .frames = false,
      .clicmostra = false,
      .clicfinestra = true,
      .complementari = 0,
      .memory = true,
-     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+     .message = QT_TRANSLATE_NOOP("exercises::QuizWindow",
                                   "Aquesta vegada el quadre interior es tornarà invisible als 5 segons i hauràs "
                                   "d'utlitzar la memòria")},
     {.item = &QuizControls::mnuNivell4,
-     .handler = &Form1::mnuNivell4_Click,
+     .handler = &QuizWindow::mnuNivell4_Click,
      .frames = false,
      .clicmostra = false,
      .clicfinestra = false,
      .complementari = -1,
      .memory = false,
-     .message = QT_TRANSLATE_NOOP("exercises::Form1",
+     .message = QT_TRANSLATE_NOOP("exercises::QuizWindow",
                                   "Combina els colors del quadre gran per a obtenir els colors del COMPLEMENTARI "
                                   "del quadre de mostra.Clica el quadre de mostra quan ja ho tinguis")},
 };
 
-void Form1::wireLevels()
+void QuizWindow::wireLevels()
 {
     for (const Level &level : kLevels)
         connect(ui_.*level.item, &QAction::triggered, this, level.handler);
-    connect(ui_.Timer1, &toolkit::Timer::timeout, this, &Form1::Timer1_Timer);
+    connect(ui_.Timer1, &toolkit::Timer::timeout, this, &QuizWindow::Timer1_Timer);
 }
 
 // The level's table row is a constant that outlives its message box.
-void Form1::comencanivell(const Level &level)
+void QuizWindow::comencanivell(const Level &level)
 {
     // Every level stops a running timer first, so that the sample of a new
     // level 3 stays for its full time after its message.
@@ -106,7 +106,7 @@ void Form1::comencanivell(const Level &level)
         inner->hide();
     }
     wordsChanged();
-    avisa(toolkit::translated(staticMetaObject.className(), level.message), [this, &level] {
+    notify(toolkit::translated(staticMetaObject.className(), level.message), [this, &level] {
         estat.intents = 0;
         if (level.memory)
             ui_.Timer1->setInterval(kMemoryMilliseconds);
@@ -116,12 +116,12 @@ void Form1::comencanivell(const Level &level)
     });
 }
 
-void Form1::mnuNivell1_Click() { comencanivell(kLevels[0]); }
-void Form1::mnuNivell2_Click() { comencanivell(kLevels[1]); }
-void Form1::mnuNivell3_Click() { comencanivell(kLevels[2]); }
-void Form1::mnuNivell4_Click() { comencanivell(kLevels[3]); }
+void QuizWindow::mnuNivell1_Click() { comencanivell(kLevels[0]); }
+void QuizWindow::mnuNivell2_Click() { comencanivell(kLevels[1]); }
+void QuizWindow::mnuNivell3_Click() { comencanivell(kLevels[2]); }
+void QuizWindow::mnuNivell4_Click() { comencanivell(kLevels[3]); }
 
-void Form1::Timer1_Timer()
+void QuizWindow::Timer1_Timer()
 {
     ui_.mostra->hide();
     wordsChanged();

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     // keeps the icon it has there.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/prismaria/icon.png")));
 #endif
-    exercises::Form1 window;
+    exercises::QuizWindow window;
     toolkit::startView(window, start.zoom, start.words);
 #ifdef Q_OS_WASM
     // In the browser the page is the window: no title bar of Qt's own.

@@ -55,7 +55,7 @@ void score(ExerciseState &estat, int red, int green, int blue, bool complement)
 QString scoreText(std::int16_t punts)
 {
     //: %1 is the score as shown: a blank or a minus sign, then the digits.
-    return QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, punts).arg(toolkit::Str(punts));
+    return QCoreApplication::translate("exercises::QuizWindow", "%1 punts", nullptr, punts).arg(toolkit::Str(punts));
 }
 
 } // namespace exercises

@@ -26,7 +26,7 @@
 
 namespace exercises {
 
-Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
+QuizWindow::QuizWindow(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     : QMainWindow(parent), random_(std::move(random))
 {
     setWindowTitle(toolkit::translated(staticMetaObject.className(), kWindowTitle));
@@ -58,16 +58,16 @@ Form1::Form1(std::unique_ptr<toolkit::RandomSource> random, QWidget *parent)
     wireDifficulty();
 }
 
-Form1::~Form1() = default;
+QuizWindow::~QuizWindow() = default;
 
-QSize Form1::designedSize() const { return QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height()); }
+QSize QuizWindow::designedSize() const { return QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height()); }
 
-void Form1::avisa(const QString &text, std::function<void()> then)
+void QuizWindow::notify(const QString &text, std::function<void()> then)
 {
     toolkit::MsgBox(this, QString::fromUtf8(kProgramTitle), text, std::move(then));
 }
 
-void Form1::Form_Load()
+void QuizWindow::Form_Load()
 {
     startValues(estat);
     for (toolkit::ScrollBar *bar : ui_.bars()) {
@@ -79,7 +79,7 @@ void Form1::Form_Load()
 // A screen reader is never told the target's colour, which would give the
 // answer away, unless the teacher has the colours shown in words: then it
 // hears the words that the screen shows.
-void Form1::describeWhatIsShown()
+void QuizWindow::describeWhatIsShown()
 {
     toolkit::describeBy(ui_.mostra, [this] { return words_->shown() ? sampleDescription(estat) : QString(); });
     toolkit::describeBy(ui_.Finestra, [this] {
@@ -91,24 +91,24 @@ void Form1::describeWhatIsShown()
 
 // The words on screen follow at once; a screen reader reads the
 // descriptions as it asks for them.
-void Form1::wordsChanged() { words_->refresh(); }
+void QuizWindow::wordsChanged() { words_->refresh(); }
 
-void Form1::wireBars()
+void QuizWindow::wireBars()
 {
     using toolkit::ScrollBar;
-    connect(ui_.vermell, &ScrollBar::valueCommitted, this, &Form1::vermell_Change);
-    connect(ui_.Verd, &ScrollBar::valueCommitted, this, &Form1::Verd_Change);
-    connect(ui_.Blau, &ScrollBar::valueCommitted, this, &Form1::Blau_Change);
+    connect(ui_.vermell, &ScrollBar::valueCommitted, this, &QuizWindow::vermell_Change);
+    connect(ui_.Verd, &ScrollBar::valueCommitted, this, &QuizWindow::Verd_Change);
+    connect(ui_.Blau, &ScrollBar::valueCommitted, this, &QuizWindow::Blau_Change);
 }
 
-void Form1::barreja()
+void QuizWindow::barreja()
 {
     ui_.Finestra->setBackColour(toolkit::RGB(ui_.vermell->value(), ui_.Verd->value(), ui_.Blau->value()));
     wordsChanged();
 }
 
-void Form1::vermell_Change() { barreja(); }
-void Form1::Verd_Change() { barreja(); }
-void Form1::Blau_Change() { barreja(); }
+void QuizWindow::vermell_Change() { barreja(); }
+void QuizWindow::Verd_Change() { barreja(); }
+void QuizWindow::Blau_Change() { barreja(); }
 
 } // namespace exercises

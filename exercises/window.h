@@ -25,16 +25,16 @@ class WindowZoom;
 namespace exercises {
 
 inline constexpr char kProgramTitle[] = "tintquiz2"; // caption of every message box
-inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("exercises::Form1", "Mescla additiva de colors");
+inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("exercises::QuizWindow", "Mescla additiva de colors");
 
 // The exercise window: owns the state, the controls and their handlers. The
 // random source draws the targets; tests hand in one with known draws.
-class Form1 : public QMainWindow {
+class QuizWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(std::unique_ptr<toolkit::RandomSource> random = std::make_unique<toolkit::MersenneRandom>(),
-                   QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit QuizWindow(std::unique_ptr<toolkit::RandomSource> random = std::make_unique<toolkit::MersenneRandom>(),
+                        QWidget *parent = nullptr);
+    ~QuizWindow() override;
 
     const ExerciseState &state() const { return estat; }
     const toolkit::Controls &controls() const { return controls_; }
@@ -58,7 +58,7 @@ private:
     void wireAnswers();
     void wireDifficulty();
     // A notice with the program's title; what follows it runs once it is closed.
-    void avisa(const QString &text, std::function<void()> then = {});
+    void notify(const QString &text, std::function<void()> then = {});
 
     void Form_Load();
     // The sample and the mixture in words, for a screen reader and on screen.
@@ -104,4 +104,4 @@ private:
 } // namespace exercises
 
 // An exercise window's controls, typed: ui(window).mostra.
-inline const QuizControls &ui(const exercises::Form1 &window) { return window.ui(); }
+inline const QuizControls &ui(const exercises::QuizWindow &window) { return window.ui(); }

@@ -169,9 +169,9 @@ private slots:
         QFETCH(Heard, expected);
         std::unique_ptr<QWidget> window;
         if (program == QStringLiteral("prismaria2"))
-            window = std::make_unique<bench::Form1>();
+            window = std::make_unique<bench::BenchWindow>();
         else
-            window = std::make_unique<exercises::Form1>();
+            window = std::make_unique<exercises::QuizWindow>();
         QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(expected.control));
         QVERIFY(control);
         QAccessibleInterface *seen = ifaceOf(control);
@@ -186,7 +186,7 @@ private slots:
     // A caption that changes is spoken as it reads now.
     void changedCaptionIsSpoken()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(ui(window).cmdAnalisi, Qt::LeftButton);
@@ -197,13 +197,13 @@ private slots:
     // the sample in level 1 one attempt is counted and scored.
     void pressActionClicks()
     {
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         ifaceOf(ui(bench).button(bench::Light::Red))->actionInterface()->doAction(kPress);
         QTRY_COMPARE(bench.state().llums, bench::lightValue(bench::Light::Red));
 
-        exercises::Form1 quiz;
+        exercises::QuizWindow quiz;
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
         testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
@@ -222,7 +222,7 @@ private slots:
     {
         toolkit::standInForScreenReader(true);
         const auto cleanup = qScopeGuard([] { toolkit::standInForScreenReader(false); });
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         auto *benchNotice = bench.findChild<toolkit::Announcer *>();
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(benchShows.count, 1);
         QCOMPARE(ifaceOf(benchNotice)->text(QAccessible::Name), QStringLiteral("hi arriba llum vermella (255, 0, 0)"));
 
-        exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
+        exercises::QuizWindow quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
         testsupport::closingBoxes([&] { ui(quiz).mnuNivell1->trigger(); });
@@ -254,7 +254,7 @@ private slots:
         QStringList texts[2];
         const float draws[2] = {0.0f, 0.99f};
         for (int k = 0; k < 2; ++k) {
-            exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{draws[k]}));
+            exercises::QuizWindow quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{draws[k]}));
             quiz.show();
             QVERIFY(QTest::qWaitForWindowExposed(&quiz));
             testsupport::closingBoxes([&] { ui(quiz).mnuNivell2->trigger(); });

@@ -25,7 +25,7 @@ private slots:
 
     void scoreBoxMenuIsCatalan()
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         std::unique_ptr<QMenu> menu(ui(window).txtpunts->createStandardContextMenu());
         QStringList items;
         for (QAction *action : menu->actions())

@@ -37,7 +37,7 @@ class TestHighDensity : public QObject {
 private slots:
     void windowsKeepTheirProportions()
     {
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         QCOMPARE(bench.devicePixelRatioF(), kRatio);
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(screen.size(), QSize(867, 618) * kRatio);
         QCOMPARE(bench.surface().image().devicePixelRatio(), kRatio);
 
-        exercises::Form1 quiz;
+        exercises::QuizWindow quiz;
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
         QCOMPARE(quiz.client()->grab().toImage().size(), QSize(792, 554) * kRatio);
@@ -54,7 +54,7 @@ private slots:
     // The 3-pixel ray is 6 device pixels of solid colour, with no blur.
     void rayIsSharp()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(ui(window).cmdBlanca, Qt::LeftButton);
@@ -73,7 +73,7 @@ private slots:
 
     void picturesAreRenderedFromTheirVectors()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage lamp = ui(window).Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -58,7 +58,7 @@ class TestKeyboard : public QObject {
 private slots:
     void benchTabOrder()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         QVERIFY(showActive(window));
         // Hidden controls, the label and the frame are passed over.
         const QStringList expected{
@@ -71,7 +71,7 @@ private slots:
 
     void exerciseTabOrder()
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         QVERIFY(showActive(window));
         // The frame answers a level, so it takes the focus, last.
         QCOMPARE(tabChain(&window, ui(window).vermell), (QStringList{"vermell", "Blau", "Verd", "Finestra"}));
@@ -87,7 +87,7 @@ private slots:
     // Keys alone mix a colour and change the difficulty.
     void barsAndMenusFromTheKeyboard()
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         QVERIFY(showActive(window));
         ui(window).vermell->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui(window).vermell, Qt::Key_Right);
@@ -109,7 +109,7 @@ private slots:
 
     void levelsByTheirNumbers()
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         QVERIFY(showActive(window));
         const auto boxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
@@ -138,7 +138,7 @@ private slots:
         QFETCH(char, digit);
         QFETCH(QString, surface);
         QFETCH(QString, fourthWarning);
-        exercises::Form1 window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.99f}));
+        exercises::QuizWindow window(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.99f}));
         QVERIFY(showActive(window));
         const auto levelBoxes = testsupport::closingBoxes([&] {
             QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
@@ -167,7 +167,7 @@ private slots:
 
     void focusIsMarkedOnPictureButtons()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         QVERIFY(showActive(window));
         toolkit::Button *tin = ui(window).button(bench::Pigment::Black); // on a black face the mark must be light
         const QImage without = tin->grab().toImage();
@@ -184,7 +184,7 @@ private slots:
     // inside the edge, light on the black frame, dark on the grey sample.
     void focusIsMarkedOnTheAnswerSurfaces()
     {
-        exercises::Form1 window;
+        exercises::QuizWindow window;
         QVERIFY(showActive(window));
         testsupport::closingBoxes([&] { ui(window).mnuNivell1->trigger(); });
         QVERIFY(showActive(window));
@@ -204,7 +204,7 @@ private slots:
 
     void spaceClicksTheFocusedButton()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         QVERIFY(showActive(window));
         toolkit::Button *green = ui(window).button(bench::Light::Green);
         green->setFocus(Qt::TabFocusReason);

@@ -141,7 +141,7 @@ Rooms roomsInLanguage(const QString &code)
 {
     toolkit::useLanguage(*QCoreApplication::instance(), code);
     Rooms rooms;
-    bench::Form1 bench;
+    bench::BenchWindow bench;
     bench.show();
     addRooms(rooms, "prismaria2", bench, bench::benchControls(), bench::kBenchUnits);
     QTest::mouseClick(ui(bench).cmdBlanca, Qt::LeftButton);
@@ -149,7 +149,7 @@ Rooms roomsInLanguage(const QString &code)
     rooms[QStringLiteral("prismaria2 cmdBlanca, white light on")] = roomOf(ui(bench).cmdBlanca, {});
     rooms[QStringLiteral("prismaria2 cmdAnalisi, analysing")] = roomOf(ui(bench).cmdAnalisi, {});
 
-    exercises::Form1 quiz;
+    exercises::QuizWindow quiz;
     quiz.show();
     addRooms(rooms, "tintquiz2", quiz, exercises::exerciseControls(), toolkit::kTwips);
     QLineEdit *points = ui(quiz).txtpunts;
@@ -394,7 +394,7 @@ private slots:
         toolkit::standInForScreenReader(true);
         const auto cleanup = qScopeGuard([] { toolkit::standInForScreenReader(false); });
 
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         bench.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bench));
         QCOMPARE(ui(bench).cmdBlanca->text(), whiteLight);
@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(ui(bench).Picture1)->text(QAccessible::Description), eye);
         QCOMPARE(spokenBy(bench.findChild<toolkit::Announcer *>()).trimmed(), eye);
 
-        exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
+        exercises::QuizWindow quiz(std::make_unique<toolkit::SequenceRandom>(std::vector<float>{0.0f}));
         quiz.show();
         QVERIFY(QTest::qWaitForWindowExposed(&quiz));
         QCOMPARE(quiz.windowTitle(), title);

@@ -74,7 +74,7 @@ bool wellInView(const QRect &place, const QRect &view)
 
 // The scenes both runs draw: each program in a moment of use, its colours
 // in words and its focus ring after a Tab.
-void benchScene(bench::Form1 &window)
+void benchScene(bench::BenchWindow &window)
 {
     const BenchControls &c = ui(window);
     for (toolkit::Button *control : {c.button(bench::Light::Red), c.button(bench::Light::Green),
@@ -84,7 +84,7 @@ void benchScene(bench::Form1 &window)
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
 }
 
-void quizScene(exercises::Form1 &window)
+void quizScene(exercises::QuizWindow &window)
 {
     testsupport::closingBoxes([&] { ui(window).mnuNivell2->trigger(); });
     ui(window).Verd->setValue(85);
@@ -100,7 +100,7 @@ std::unique_ptr<toolkit::RandomSource> knownDraws()
 
 QImage benchPicture(int percent)
 {
-    bench::Form1 window;
+    bench::BenchWindow window;
     window.zoom().setPercent(percent);
     if (!showActive(window))
         return {};
@@ -110,7 +110,7 @@ QImage benchPicture(int percent)
 
 QImage quizPicture(int percent)
 {
-    exercises::Form1 window(knownDraws());
+    exercises::QuizWindow window(knownDraws());
     window.zoom().setPercent(percent);
     if (!showActive(window))
         return {};
@@ -204,8 +204,8 @@ private slots:
     // The menu each window adds after its own, with the desktop's keys.
     void viewMenu()
     {
-        bench::Form1 bench;
-        exercises::Form1 quiz;
+        bench::BenchWindow bench;
+        exercises::QuizWindow quiz;
         for (QMainWindow *window : {static_cast<QMainWindow *>(&bench), static_cast<QMainWindow *>(&quiz)}) {
             const QList<QAction *> bar = window->menuBar()->actions();
             QCOMPARE(bar.size(), 3);
@@ -240,9 +240,9 @@ private slots:
 
     void zoomSteps()
     {
-        static exercises::Form1 *quiz = nullptr; // one window walks the whole table
+        static exercises::QuizWindow *quiz = nullptr; // one window walks the whole table
         if (!quiz) {
-            quiz = new exercises::Form1;
+            quiz = new exercises::QuizWindow;
             QVERIFY(showActive(*quiz));
             connect(qApp, &QCoreApplication::aboutToQuit, [] { delete quiz; });
         }
@@ -315,7 +315,7 @@ private slots:
     // The menus and message boxes a zoomed window opens are zoomed with it.
     void menusAndBoxesZoomToo()
     {
-        exercises::Form1 quiz(knownDraws());
+        exercises::QuizWindow quiz(knownDraws());
         quiz.zoom().setPercent(250);
         QVERIFY(showActive(quiz));
         QMenu *levels = ui(quiz).mnuExercicis;
@@ -335,7 +335,7 @@ private slots:
     // pot and paper stay as they were through any zoom; no handler runs.
     void nothingIsLost()
     {
-        exercises::Form1 quiz(knownDraws());
+        exercises::QuizWindow quiz(knownDraws());
         QVERIFY(showActive(quiz));
         testsupport::closingBoxes([&] { ui(quiz).mnuNivell3->trigger(); });
         QTest::mouseClick(ui(quiz).Finestra, Qt::LeftButton, {}, QPoint(5, 5));
@@ -360,7 +360,7 @@ private slots:
         // window zoomed before it was drawn.
         QImage rays[2];
         for (const bool zoomedFirst : {false, true}) {
-            bench::Form1 bench;
+            bench::BenchWindow bench;
             if (zoomedFirst)
                 bench.zoom().setPercent(200);
             QVERIFY(showActive(bench));
@@ -381,8 +381,8 @@ private slots:
     // never works out of sight: every stop of the Tab chain shows whole.
     void viewFollowsTheFocus()
     {
-        bench::Form1 bench;
-        exercises::Form1 quiz;
+        bench::BenchWindow bench;
+        exercises::QuizWindow quiz;
         for (QMainWindow *window : {static_cast<QMainWindow *>(&bench), static_cast<QMainWindow *>(&quiz)}) {
             auto *zoom = window->findChild<toolkit::WindowZoom *>();
             zoom->setPercent(300);
@@ -408,7 +408,7 @@ private slots:
     // and follow the state at once; off, nothing of them exists.
     void colourWords()
     {
-        exercises::Form1 quiz(std::make_unique<toolkit::SequenceRandom>(
+        exercises::QuizWindow quiz(std::make_unique<toolkit::SequenceRandom>(
             std::vector<float>{0.1f, 0.3f, 0.6f, 0.9f, 0.9f, 0.1f, 0.6f, 0.1f, 0.3f}));
         QVERIFY(showActive(quiz));
         const toolkit::ColourWords &words = quiz.words();
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(quiz.findChildren<toolkit::Label *>(QRegularExpression(QStringLiteral("^words:"))).isEmpty());
         QCOMPARE(toolkit::describedText(ui(quiz).mostra), QString());
 
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         QVERIFY(showActive(bench));
         viewItem(bench, "mnuWords")->setChecked(true);
         const BenchControls &c = ui(bench);
@@ -470,7 +470,7 @@ private slots:
     void focusRing()
     {
         QFETCH(int, percent);
-        bench::Form1 bench;
+        bench::BenchWindow bench;
         bench.zoom().setPercent(percent);
         QVERIFY(showActive(bench));
         const BenchControls &c = ui(bench);
@@ -486,7 +486,7 @@ private slots:
         c.VSllum->setValue(1);
         QStringList faults = ringsAlongTheChain(bench, bench.client(), percent);
 
-        exercises::Form1 quiz(knownDraws());
+        exercises::QuizWindow quiz(knownDraws());
         quiz.zoom().setPercent(percent);
         QVERIFY(showActive(quiz));
         testsupport::closingBoxes([&] { ui(quiz).mnuNivell2->trigger(); });

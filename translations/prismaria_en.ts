@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ca">
 <context>
-    <name>bench::Form1</name>
+    <name>bench::BenchWindow</name>
     <message>
         <source>només podem posar fins a 3 filtres alhora</source>
         <translation>we can only put up to 3 filters in the ray at a time</translation>
@@ -296,7 +296,7 @@ Made by the Prismaria team.</translation>
     </message>
 </context>
 <context>
-    <name>exercises::Form1</name>
+    <name>exercises::QuizWindow</name>
     <message>
         <source>només et queda un altre intent</source>
         <translation>you have only one more try</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ca">
 <context>
-    <name>bench::Form1</name>
+    <name>bench::BenchWindow</name>
     <message>
         <source>només podem posar fins a 3 filtres alhora</source>
         <translation>solo podemos poner hasta 3 filtros a la vez</translation>
@@ -296,7 +296,7 @@ Hecho por el equipo de Prismaria.</translation>
     </message>
 </context>
 <context>
-    <name>exercises::Form1</name>
+    <name>exercises::QuizWindow</name>
     <message>
         <source>només et queda un altre intent</source>
         <translation>solo te queda un intento más</translation>

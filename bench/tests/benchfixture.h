@@ -17,7 +17,7 @@
 
 // The bench window shown on screen, driven the way a person drives it.
 struct Bench {
-    bench::Form1 window;
+    bench::BenchWindow window;
 
     Bench()
     {

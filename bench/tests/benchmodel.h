@@ -81,7 +81,7 @@ inline constexpr Rgb kColumnAtStart{128, 255, 128};
 
 // The model's own Catalan texts, in the language in use: the walk also runs
 // in another language, where the bench must show the same texts' translations.
-inline QString inLanguage(const char *text) { return QCoreApplication::translate("bench::Form1", text); }
+inline QString inLanguage(const char *text) { return QCoreApplication::translate("bench::BenchWindow", text); }
 
 inline constexpr char kWhiteOffCaption[] = "Llum Blanca";
 inline constexpr char kWhiteOnCaption[] = "Apaga Llum";

@@ -122,7 +122,7 @@ bool inRange(const Rgb &c)
     return ok(c.red) && ok(c.green) && ok(c.blue);
 }
 
-void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
+void checkLights(Checks &c, bench::BenchWindow &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("lights", "the light mask", int(s.llums), m.mask());
@@ -160,7 +160,7 @@ void checkLights(Checks &c, bench::Form1 &w, const BenchModel &m)
     }
 }
 
-void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
+void checkFilters(Checks &c, bench::BenchWindow &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("filters", "nfiltres", int(s.nfiltres), m.filters());
@@ -185,7 +185,7 @@ void checkFilters(Checks &c, bench::Form1 &w, const BenchModel &m)
     }
 }
 
-void checkPot(Checks &c, bench::Form1 &w, const BenchModel &m)
+void checkPot(Checks &c, bench::BenchWindow &w, const BenchModel &m)
 {
     const auto &s = w.state();
     const int level = int(s.nivellpot);
@@ -204,7 +204,7 @@ void checkPot(Checks &c, bench::Form1 &w, const BenchModel &m)
     c.same("paper", "the paper shape", ui(w).shpPaper->backColour(), toolkit::colourValue(m.paper()));
 }
 
-void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
+void checkModes(Checks &c, bench::BenchWindow &w, const BenchModel &m)
 {
     const auto &s = w.state();
     c.same("modes", "analisi", int(s.analisi), m.analysing() ? -1 : 0);
@@ -218,7 +218,7 @@ void checkModes(Checks &c, bench::Form1 &w, const BenchModel &m)
 
 // The kept image along every line of the ray: drawn lines in their colour,
 // and the places of lines not drawn black.
-void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
+void checkRay(Checks &c, bench::BenchWindow &w, const BenchModel &m)
 {
     const auto &picture = m.picture();
     const auto keptAt = [&w](QPoint probe) { return w.surface().pixel(probe).rgb() & kRgbMask; };
@@ -267,14 +267,14 @@ void checkRay(Checks &c, bench::Form1 &w, const BenchModel &m)
                toolkit::colourValue(m.reflected()));
 }
 
-QWidget *widgetOf(bench::Form1 &w, int control)
+QWidget *widgetOf(bench::BenchWindow &w, int control)
 {
     return w.controls().widget(kClickables[control].name, kClickables[control].index);
 }
 
 } // namespace
 
-BenchWalk::BenchWalk() : window_(std::make_unique<bench::Form1>())
+BenchWalk::BenchWalk() : window_(std::make_unique<bench::BenchWindow>())
 {
     toolkit::startView(*window_, testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
@@ -491,7 +491,7 @@ QString BenchWalk::check(const QStringList &expectedBoxes, const QStringList &se
 {
     Checks c;
     c.same("message boxes", "the boxes", seenBoxes, expectedBoxes);
-    bench::Form1 &w = *window_;
+    bench::BenchWindow &w = *window_;
     checkLights(c, w, model_);
     checkFilters(c, w, model_);
     checkPot(c, w, model_);

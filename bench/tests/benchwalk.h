@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace bench {
-class Form1;
+class BenchWindow;
 }
 
 // The bench on screen, walked by a person and checked against the model
@@ -28,7 +28,7 @@ public:
     QString describe(const testsupport::Action &action) const override;
     QString summary() const override;
 
-    bench::Form1 &window() { return *window_; }
+    bench::BenchWindow &window() { return *window_; }
     const benchmodel::BenchModel &model() const { return model_; }
 
 private:
@@ -38,7 +38,7 @@ private:
     QStringList selectorMoved(const testsupport::Action &action);
     QString check(const QStringList &expectedBoxes, const QStringList &seenBoxes) const;
 
-    std::unique_ptr<bench::Form1> window_;
+    std::unique_ptr<bench::BenchWindow> window_;
     benchmodel::BenchModel model_;
     // The message boxes met, those of the last action apart.
     testsupport::BoxLog boxes_{QStringLiteral("prismaria2")};

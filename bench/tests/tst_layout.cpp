@@ -112,7 +112,7 @@ ColourValue colourOf(QWidget *widget)
 class TestBenchLayout : public QObject {
     Q_OBJECT
 
-    bench::Form1 *window = nullptr;
+    bench::BenchWindow *window = nullptr;
     QWidget *client = nullptr; // the client area: the drawing at the bottom, the controls over it
 
     QColor pixel(QPoint at) { return client->grab().toImage().pixelColor(at); }
@@ -120,7 +120,7 @@ class TestBenchLayout : public QObject {
 private slots:
     void init()
     {
-        window = new bench::Form1;
+        window = new bench::BenchWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         client = window->client();

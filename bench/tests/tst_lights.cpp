@@ -112,7 +112,7 @@ private slots:
         QFETCH(bool, rayAfter);
         Bench b;
         Model m;
-        const bench::Form1 &w = b.window;
+        const bench::BenchWindow &w = b.window;
         for (int step : steps) {
             take(b, m, Step(step));
             QCOMPARE(w.state().llums, m.mask());

@@ -15,7 +15,7 @@ private slots:
     // nothing else changes it.
     void loadGivesTheStartValues()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         BenchState expected{};
         bench::startValues(expected);
         bench::emptyPot(expected);
@@ -24,7 +24,7 @@ private slots:
 
     void loadEmptiesThePotAndRunsNoHandler()
     {
-        bench::Form1 window;
+        bench::BenchWindow window;
         QCOMPARE(ui(window).shpMescla->heightInUnits(), 0.0f);
         QCOMPARE(ui(window).shpMescla->topInUnits(), 2100.0f);
         QCOMPARE(ui(window).shpMescla->fillColour(), 0x80FF80u); // unchanged by emptying

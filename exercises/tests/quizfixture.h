@@ -22,7 +22,7 @@
 // the way a person drives it.
 struct Quiz {
     toolkit::SequenceRandom *draws;
-    exercises::Form1 window;
+    exercises::QuizWindow window;
 
     explicit Quiz(std::vector<float> sequence = {0.0f}) : window(makeRandom(sequence))
     {

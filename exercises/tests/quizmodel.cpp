@@ -35,7 +35,7 @@ QRect innerFrameRect() { return twips(600, 480, 2535, 2535).translated(outerFram
 // The model's own Catalan texts, in the language in use: the walk also
 // runs in another language, where the program must show the same texts'
 // translations.
-QString inLanguage(const char *text) { return QCoreApplication::translate("exercises::Form1", text); }
+QString inLanguage(const char *text) { return QCoreApplication::translate("exercises::QuizWindow", text); }
 
 QString levelMessage(int level)
 {
@@ -75,7 +75,9 @@ bool scoreForm(const QString &text)
 {
     // The word after the number is the language's, for one point or for many.
     static const QRegularExpression form(QStringLiteral("^([ -][0-9]+ \\S+|########|##########)$"));
-    const auto number = [](int n) { return QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, n); };
+    const auto number = [](int n) {
+        return QCoreApplication::translate("exercises::QuizWindow", "%1 punts", nullptr, n);
+    };
     const QString words = text.section(QLatin1Char(' '), -1);
     return form.match(text).hasMatch() &&
            (text.startsWith(QLatin1Char('#')) || words == number(1).section(QLatin1Char(' '), -1) ||
@@ -190,7 +192,7 @@ void QuizModel::score(bool complement)
     punts_ = kPerfect - diferencia_;
     scoreShown_ = true;
     scoreText_ =
-        QCoreApplication::translate("exercises::Form1", "%1 punts", nullptr, *punts_)
+        QCoreApplication::translate("exercises::QuizWindow", "%1 punts", nullptr, *punts_)
             .arg((*punts_ < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(*punts_)));
     scoreTyped_ = false;
 }

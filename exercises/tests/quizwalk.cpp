@@ -52,17 +52,17 @@ constexpr int kLongestScoreText = 200;
 constexpr char kTypedLetters[] = "abcxyz 019#-";
 constexpr int kDrawsPerTarget = 3;
 
-toolkit::ScrollBar *barOf(exercises::Form1 &w, int bar)
+toolkit::ScrollBar *barOf(exercises::QuizWindow &w, int bar)
 {
     return std::array{ui(w).vermell, ui(w).Verd, ui(w).Blau}[std::size_t(bar)];
 }
 
-QAction *levelItem(exercises::Form1 &w, int level)
+QAction *levelItem(exercises::QuizWindow &w, int level)
 {
     return std::array{ui(w).mnuNivell1, ui(w).mnuNivell2, ui(w).mnuNivell3, ui(w).mnuNivell4}[std::size_t(level - 1)];
 }
 
-QAction *settingItem(exercises::Form1 &w, int setting)
+QAction *settingItem(exercises::QuizWindow &w, int setting)
 {
     return std::array{ui(w).mnuBasic, ui(w).mnuIniciacio, ui(w).mnuFacil, ui(w).mnuMig,
                       ui(w).mnuDificil}[std::size_t(setting)];
@@ -93,7 +93,7 @@ bool clearOfEdges(QPoint at)
     return true;
 }
 
-void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
+void checkBarsAndFrame(Checks &c, exercises::QuizWindow &w, const QuizModel &m)
 {
     c.same("bars", "vermell", ui(w).vermell->value(), m.bar(RedBar));
     c.same("bars", "Verd", ui(w).Verd->value(), m.bar(GreenBar));
@@ -107,7 +107,7 @@ void checkBarsAndFrame(Checks &c, exercises::Form1 &w, const QuizModel &m)
 
 // The words on screen are what a screen reader hears, and name the colours
 // that the model says the sample and the frame are painted in.
-void checkWords(Checks &c, exercises::Form1 &w, const QuizModel &m)
+void checkWords(Checks &c, exercises::QuizWindow &w, const QuizModel &m)
 {
     testsupport::checkShownWords(c, w.words(), testsupport::walkView().words, w.client(),
                                  {ui(w).Finestra, ui(w).mostra});
@@ -121,7 +121,7 @@ void checkWords(Checks &c, exercises::Form1 &w, const QuizModel &m)
         c.that("words", endsWith(w.words().wordsOf(ui(w).mostra), m.sampleColour()), "the sample's numbers in words");
 }
 
-void checkDifficulty(Checks &c, exercises::Form1 &w, const QuizModel &m)
+void checkDifficulty(Checks &c, exercises::QuizWindow &w, const QuizModel &m)
 {
     int checked = 0;
     for (int setting = 0; setting < int(kSettings.size()); ++setting)
@@ -133,7 +133,7 @@ void checkDifficulty(Checks &c, exercises::Form1 &w, const QuizModel &m)
     c.same("difficulty", "passos", int(w.state().passos), m.passos());
 }
 
-void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
+void checkLevel(Checks &c, exercises::QuizWindow &w, const QuizModel &m)
 {
     const auto &s = w.state();
     c.same("attempts", "intents", int(s.intents), m.attempts());
@@ -166,7 +166,7 @@ void checkLevel(Checks &c, exercises::Form1 &w, const QuizModel &m)
     c.same("timer", "the timer running", ui(w).Timer1->clock().isActive(), m.timerRunning());
 }
 
-void checkScore(Checks &c, exercises::Form1 &w, const QuizModel &m)
+void checkScore(Checks &c, exercises::QuizWindow &w, const QuizModel &m)
 {
     const auto &s = w.state();
     c.same("score", "the score box shown", ui(w).txtpunts->isVisible(), m.scoreShown());
@@ -202,7 +202,7 @@ QuizWalk::QuizWalk(std::uint64_t seed)
 {
     auto random = std::make_unique<RecordingRandom>(seed);
     random_ = random.get();
-    window_ = std::make_unique<exercises::Form1>(std::move(random));
+    window_ = std::make_unique<exercises::QuizWindow>(std::move(random));
     ui(*window_).Timer1->clock().installEventFilter(&held_);
     toolkit::startView(*window_, testsupport::walkView().zoom, testsupport::walkView().words);
     window_->show();
@@ -214,7 +214,7 @@ QuizWalk::~QuizWalk() = default;
 
 bool QuizWalk::applicable(const Action &action)
 {
-    exercises::Form1 &w = *window_;
+    exercises::QuizWindow &w = *window_;
     switch (action.kind) {
     case FrameClick:
         switch (action.target) {
@@ -385,7 +385,7 @@ QStringList QuizWalk::barMoved(const Action &action, int before)
 
 void QuizWalk::typeInto(int textSeed)
 {
-    exercises::Form1 &w = *window_;
+    exercises::QuizWindow &w = *window_;
     testsupport::bringIntoView(ui(w).txtpunts);
     testsupport::clickAt(w, ui(w).txtpunts->mapTo(&w, ui(w).txtpunts->rect().center()));
     QTest::keyClick(ui(w).txtpunts, Qt::Key_End);
@@ -396,7 +396,7 @@ void QuizWalk::typeInto(int textSeed)
 
 QStringList QuizWalk::act(const Action &action)
 {
-    exercises::Form1 &w = *window_;
+    exercises::QuizWindow &w = *window_;
     QStringList expected;
     const auto way = action.value == 0 ? testsupport::MenuWay::Keyboard : testsupport::MenuWay::Mouse;
     testsupport::BoxWatch watch{testsupport::kAtOnce, {}};
@@ -475,7 +475,7 @@ QString QuizWalk::check(const QStringList &expectedBoxes) const
 {
     Checks c;
     c.same("message boxes", "the boxes", boxes_.lastTexts(), expectedBoxes);
-    exercises::Form1 &w = *window_;
+    exercises::QuizWindow &w = *window_;
     checkBarsAndFrame(c, w, model_);
     checkDifficulty(c, w, model_);
     checkLevel(c, w, model_);

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace exercises {
-class Form1;
+class QuizWindow;
 }
 
 // Numbers for the targets, from a seed, kept so that the model can work the
@@ -58,7 +58,7 @@ public:
     QString describe(const testsupport::Action &action) const override;
     QString summary() const override;
 
-    exercises::Form1 &window() { return *window_; }
+    exercises::QuizWindow &window() { return *window_; }
 
 private:
     testsupport::Action chooseClick(testsupport::WalkRandom &random);
@@ -70,7 +70,7 @@ private:
     QString check(const QStringList &expectedBoxes) const;
 
     RecordingRandom *random_ = nullptr; // owned by the window
-    std::unique_ptr<exercises::Form1> window_;
+    std::unique_ptr<exercises::QuizWindow> window_;
     HeldClock held_;
     quizmodel::QuizModel model_;
     // The message boxes met, those of the last action apart.

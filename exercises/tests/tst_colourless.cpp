@@ -39,7 +39,7 @@ private:
 // the keys go.
 class ColourlessPupil {
 public:
-    explicit ColourlessPupil(exercises::Form1 &window) : window_(window) {}
+    explicit ColourlessPupil(exercises::QuizWindow &window) : window_(window) {}
 
     void choose(QMenu *menu, QAction *item)
     {
@@ -126,7 +126,7 @@ public:
 
 private:
     static constexpr int kStops = 20;
-    exercises::Form1 &window_;
+    exercises::QuizWindow &window_;
 };
 
 // The best score a sighted pupil could get: each component at 127.5 (three
@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(QString, difficulty);
         QFETCH(int, level);
-        exercises::Form1 window(std::make_unique<SeededRandom>(qHash(difficulty) + std::uint64_t(level)));
+        exercises::QuizWindow window(std::make_unique<SeededRandom>(qHash(difficulty) + std::uint64_t(level)));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         ColourlessPupil pupil(window);

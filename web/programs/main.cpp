@@ -96,10 +96,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const std::string program = pageProgram();
     if (program == "prismaria2")
-        return run<bench::Form1>(app, bench::kProgramTitle);
+        return run<bench::BenchWindow>(app, bench::kProgramTitle);
     if (program == "tintquiz2") {
         QApplication::setWindowIcon(QIcon(QString::fromLatin1(kExercisesIcon)));
-        return run<exercises::Form1>(app, exercises::kProgramTitle);
+        return run<exercises::QuizWindow>(app, exercises::kProgramTitle);
     }
     std::fprintf(stderr, "The page names no program (data-program): prismaria2 or tintquiz2\n");
     return kUnknownProgram;
