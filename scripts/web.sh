@@ -206,7 +206,7 @@ program_app() {
 }
 
 # The module that holds both programs.
-readonly web_module=programes
+readonly web_module=programs
 
 # The site's files into FOLDER: the front page, one page per program, both
 # running the one module, the loader, the icons, the text for teachers and

@@ -42,10 +42,10 @@ def translations(ts_file, context_name):
 
 
 def languages(ts_files):
-    table = {CATALAN: {"nom": OWN_NAME[1], "textos": {}}}
+    table = {CATALAN: {"name": OWN_NAME[1], "texts": {}}}
     for ts_file in sorted(ts_files, key=code_of):
         own = translations(ts_file, OWN_NAME[0]).get(OWN_NAME[1], code_of(ts_file))
-        table[code_of(ts_file)] = {"nom": own, "textos": translations(ts_file, PAGE)}
+        table[code_of(ts_file)] = {"name": own, "texts": translations(ts_file, PAGE)}
     return table
 
 
@@ -53,12 +53,12 @@ def main(command, arguments):
     if command == "script":
         print("// Made by scripts/web.sh from translations/*.ts: each language's name in\n"
               "// itself and its words for the pages, by their Catalan (textos.js).")
-        print("var llengues = " + json.dumps(languages(arguments), ensure_ascii=False, indent=1) + ";")
+        print("var siteLanguages = " + json.dumps(languages(arguments), ensure_ascii=False, indent=1) + ";")
     elif command == "codes":
         print(" ".join(languages(arguments)))
     elif command == "text":
         code, catalan, ts_files = arguments[0], arguments[1], arguments[2:]
-        print(languages(ts_files)[code]["textos"].get(catalan, catalan))
+        print(languages(ts_files)[code]["texts"].get(catalan, catalan))
     else:
         sys.exit(__doc__)
 

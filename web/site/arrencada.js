@@ -20,73 +20,73 @@
 // every pupil's browser, whatever language each browser is set to.
 'use strict';
 
-const kCatala = 'ca';
+const kCatalan = 'ca';
 
 // "es", "es-ES" and "ES" all ask for Spanish.
-function llenguaDemanada() {
+function askedLanguage() {
   const asked = (new URLSearchParams(location.search).get('lang') || '').split(/[-_]/)[0].toLowerCase();
-  return Object.prototype.hasOwnProperty.call(llengues, asked) ? asked : kCatala;
+  return Object.prototype.hasOwnProperty.call(siteLanguages, asked) ? asked : kCatalan;
 }
 
-const llengua = llenguaDemanada();
+const pageLanguage = askedLanguage();
 
-// A Catalan text of the pages (textosPagina) or a program's name, in the
+// A Catalan text of the pages (pageTexts) or a program's name, in the
 // page's language; %1, %2 in it become the values given.
-function tradueix(catala, ...valors) {
-  const text = (llengues[llengua].textos || {})[catala] || catala;
-  return text.replace(/%(\d)/g, (placeholder, n) => String(valors[Number(n) - 1] ?? placeholder));
+function translate(catalan, ...values) {
+  const text = (siteLanguages[pageLanguage].texts || {})[catalan] || catalan;
+  return text.replace(/%(\d)/g, (placeholder, n) => String(values[Number(n) - 1] ?? placeholder));
 }
 
-function textDe(nom, ...valors) {
-  return tradueix(textosPagina[nom], ...valors);
+function pageText(name, ...values) {
+  return translate(pageTexts[name], ...values);
 }
 
 // The address of a page of the site in the page's language.
-function enLaLlengua(href) {
-  return llengua === kCatala ? href : `${href}?lang=${llengua}`;
+function inLanguage(href) {
+  return pageLanguage === kCatalan ? href : `${href}?lang=${pageLanguage}`;
 }
 
 // The languages as links, each named in itself, the one shown marked.
-function posaLlengues(nav) {
-  for (const codi of Object.keys(llengues)) {
+function addLanguageLinks(nav) {
+  for (const code of Object.keys(siteLanguages)) {
     const link = document.createElement('a');
-    link.href = `?lang=${codi}`;
-    link.hreflang = codi;
-    link.lang = codi;
-    link.textContent = llengues[codi].nom;
-    if (codi === llengua)
+    link.href = `?lang=${code}`;
+    link.hreflang = code;
+    link.lang = code;
+    link.textContent = siteLanguages[code].name;
+    if (code === pageLanguage)
       link.setAttribute('aria-current', 'page');
     nav.append(link);
   }
 }
 
-function posaIdioma() {
-  document.documentElement.lang = llengua;
+function applyLanguage() {
+  document.documentElement.lang = pageLanguage;
   for (const element of document.querySelectorAll('[data-text]'))
-    element.textContent = textDe(element.dataset.text);
+    element.textContent = pageText(element.dataset.text);
   for (const element of document.querySelectorAll('[data-href]'))
-    element.setAttribute('href', textDe(element.dataset.href));
+    element.setAttribute('href', pageText(element.dataset.href));
   for (const element of document.querySelectorAll('[data-label]'))
-    element.setAttribute('aria-label', textDe(element.dataset.label));
+    element.setAttribute('aria-label', pageText(element.dataset.label));
   for (const link of document.querySelectorAll('[data-program-link]'))
-    link.setAttribute('href', enLaLlengua(link.getAttribute('href')));
+    link.setAttribute('href', inLanguage(link.getAttribute('href')));
   const nav = document.getElementById('llengues');
   if (nav)
-    posaLlengues(nav);
+    addLanguageLinks(nav);
   const page = document.body.dataset;
   if (page.program) {
-    page.name = tradueix(page.name);
+    page.name = translate(page.name);
     document.title = page.name;
-    document.getElementById('estat').textContent = textDe('carregant', page.name);
+    document.getElementById('estat').textContent = pageText('carregant', page.name);
     // Installed from this page, the program starts in this language.
-    if (llengua !== kCatala)
-      document.querySelector('link[rel=manifest]').href = `${page.program}-${llengua}.webmanifest`;
+    if (pageLanguage !== kCatalan)
+      document.querySelector('link[rel=manifest]').href = `${page.program}-${pageLanguage}.webmanifest`;
   }
 }
 
-posaIdioma();
+applyLanguage();
 
-function guardaSenseXarxa() {
+function keepForOffline() {
   // Browsers allow it over https:// and on the computer itself only.
   if (!('serviceWorker' in navigator))
     return;
@@ -100,9 +100,9 @@ function guardaSenseXarxa() {
 }
 
 if (!document.body.dataset.program)
-  addEventListener('load', guardaSenseXarxa);
+  addEventListener('load', keepForOffline);
 
-function arrenca() {
+function startProgram() {
   const page = document.body.dataset;
   const loading = document.getElementById('carrega');
   const line = document.getElementById('estat');
@@ -142,15 +142,15 @@ function arrenca() {
     showLoader: (status) => {
       if (status === 'Compiling')
         bar.value = 1;
-      line.textContent = textDe(status === 'Compiling' ? 'preparant' : 'carregant', page.name);
+      line.textContent = pageText(status === 'Compiling' ? 'preparant' : 'carregant', page.name);
     },
     showCanvas: () => {
       loading.hidden = true;
       canvas.hidden = false;
       canvas.focus();
-      guardaSenseXarxa();
+      keepForOffline();
     },
-    showError: (error) => showLine(textDe('error', page.name, error)),
-    showExit: () => showLine(textDe('tancat', page.name)),
+    showError: (error) => showLine(pageText('error', page.name, error)),
+    showExit: () => showLine(pageText('tancat', page.name)),
   }).loadEmscriptenModule(page.module);
 }

@@ -10,7 +10,7 @@ function QT_TRANSLATE_NOOP(context, text) {
   return text;
 }
 
-var textosPagina = {
+var pageTexts = {
   portada: QT_TRANSLATE_NOOP("page", "Prismaria 2 i Mescla additiva de colors"),
   idioma: QT_TRANSLATE_NOOP("page", "Idioma"),
   dosProgrames: QT_TRANSLATE_NOOP("page", "Dos programes sobre el color"),

@@ -146,8 +146,8 @@ function worker(origin, version, files) {
 const cachesOf = (origin) => [...origin.stores.keys()].filter((name) => !name.startsWith('prismaria: '));
 const filesIn = (origin, cache) => [...origin.stores.get(cache).keys()].map((url) => url.slice(kScope.length));
 
-const kFirst = { 'index.html': 'portada 1', 'tintquiz2.html': 'exercicis 1', 'programes.js': 'codi 1' };
-const kNext = { ...kFirst, 'programes.js': 'codi 2' };
+const kFirst = { 'index.html': 'portada 1', 'tintquiz2.html': 'exercicis 1', 'programs.js': 'codi 1' };
+const kNext = { ...kFirst, 'programs.js': 'codi 2' };
 
 // A site whose first version is installed and in use.
 async function firstInUse() {
@@ -189,14 +189,14 @@ export async function workerTests({ test }) {
       await rebuilt.activate();
       const [cache] = cachesOf(origin);
       assert.equal(cachesOf(origin).length, 1, 'one version kept');
-      const kept = origin.stores.get(cache).get(new URL('programes.js', kScope).href);
+      const kept = origin.stores.get(cache).get(new URL('programs.js', kScope).href);
       assert.equal(kept[0], 'codi 2', 'the changed file as it is now');
     });
 
   await test('offline worker: a version whose files do not match its list is not taken, and its cache goes',
     async () => {
       const { origin, first } = await firstInUse();
-      // The server still holds the first version's programes.js under the next one's list.
+      // The server still holds the first version's programs.js under the next one's list.
       await assert.rejects(worker(origin, 'v2', kNext).installServed(), /not the file of v2/);
       assert.deepEqual(cachesOf(origin).map((name) => name.split(' ')[0]), ['v1'],
                        'once the installation has failed, only the first version is kept');
