@@ -74,8 +74,8 @@ test)
     check_style
     build_preset dev
     run_tests dev "$build"
-    if [ -x "$build/benchmarks/colour_benchmarks" ]; then
-        QT_QPA_PLATFORM=offscreen "$build/benchmarks/colour_benchmarks" --benchmark_min_time=0.001
+    if [ -x "$build/perf/prismaria_perf" ]; then
+        QT_QPA_PLATFORM=offscreen "$build/perf/prismaria_perf" --benchmark_min_time=0.001
     fi
     build_preset sanitize
     # Sanitizer settings for the run (suppressions for the graphics stack's own reports).

@@ -21,7 +21,7 @@
 #                                  screen reader Orca
 #   bash scripts/web.sh shots      screenshots of both pages in Chromium, with
 #                                  WebGL and without
-#   bash scripts/web.sh bench [--report-only]
+#   bash scripts/web.sh perf [--report-only]
 #                                  start-up time and size against a bare
 #                                  Qt window built the same way, and a
 #                                  click's redraw, in Chromium with WebGL
@@ -134,7 +134,7 @@ build_web_qt() {
 build_project() {
     local started=$SECONDS
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$programs" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRISMARIA_BENCHMARKS=OFF
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRISMARIA_PERF=OFF
     cmake --build "$programs" --parallel "$jobs"
     echo "Browser build: $(( SECONDS - started )) s"
 }
@@ -265,12 +265,12 @@ site_folder() { echo "$site_parent/$(site_name)"; }
 # The site with the bare window's page beside the programs', for the
 # benchmark only, with its own offline copy, from which the benchmark also
 # starts each page.
-stage_bench_site() {
-    local folder="$build/bench-site"
+stage_perf_site() {
+    local folder="$build/perf-site"
     stage_site "$folder"
     stage_module "$folder" "$build/bare" bare_window
     program_page "$folder" bare_window bare_window "Finestra" prismaria2.svg 0 0
-    offline_worker "$folder" bench
+    offline_worker "$folder" perf
     echo "$folder"
 }
 
@@ -358,12 +358,12 @@ shots)
     in_browser chromium webgl shots.mjs "$(site_folder)" "$build/screenshots"
     in_browser chromium none shots.mjs "$(site_folder)" "$build/screenshots-no-webgl"
     ;;
-bench)
+perf)
     use_web_qt
     build_bare
-    bench_site=$(stage_bench_site)
-    in_browser chromium webgl bench.mjs "$bench_site" "${@:2}"
-    in_browser chromium none bench.mjs "$bench_site" "${@:2}"
+    perf_site=$(stage_perf_site)
+    in_browser chromium webgl perf.mjs "$perf_site" "${@:2}"
+    in_browser chromium none perf.mjs "$perf_site" "${@:2}"
     ;;
 all)
     install_missing "${packages[@]}"
@@ -375,7 +375,7 @@ all)
     with_orca
     ;;
 *)
-    echo "usage: $0 [qt|qt-folder|build|site|serve [PORT]|test|test-orca|shots|bench]" >&2
+    echo "usage: $0 [qt|qt-folder|build|site|serve [PORT]|test|test-orca|shots|perf]" >&2
     exit 2
     ;;
 esac

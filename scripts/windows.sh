@@ -70,7 +70,7 @@ build_project() {
     cmake -G Ninja -S "$root" -B "$cross" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DPRISMARIA_BENCHMARKS=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DPRISMARIA_PERF=OFF \
         -DPRISMARIA_HOST_TOOLS="$host_tools" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine-test.sh"
     cmake --build "$cross" --parallel "$jobs"

@@ -7,10 +7,10 @@
 // the first click in a process loads (glyphs, style caches).
 
 #include "bench/window.h"
-#include "benchmarks/bare.h"
-#include "benchmarks/harness.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/bare.h"
+#include "perf/harness.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 
 #include "exercises/window.h"
 #include "toolkit/core/zoomsteps.h"

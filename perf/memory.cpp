@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benchmarks/memory.h"
+#include "perf/memory.h"
 
-#include "benchmarks/actions.h"
-#include "benchmarks/bare.h"
-#include "benchmarks/harness.h"
-#include "benchmarks/registry.h"
+#include "perf/actions.h"
+#include "perf/bare.h"
+#include "perf/harness.h"
+#include "perf/registry.h"
 
 #include "bench/window.h"
 #include "exercises/window.h"

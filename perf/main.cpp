@@ -4,9 +4,9 @@
 // costs for the same work, measured in the same run; a table of ratios and
 // budgets follows the usual output. Run on Qt's offscreen platform.
 
-#include "benchmarks/memory.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/memory.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 #include "toolkit/core/language.h"
 
 #include <QApplication>

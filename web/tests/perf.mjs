@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and size of both programs in the browser against a bare Qt
-// window with a menu bar built the same way (web/bare/): node bench.mjs
+// window with a menu bar built the same way (web/bare/): node perf.mjs
 // FOLDER, the site with the bare window's page beside the programs' (run by
-// scripts/web.sh bench). The time is from opening the page to the first
+// scripts/web.sh perf). The time is from opening the page to the first
 // frame Qt draws, served from 127.0.0.1 with an empty cache (cold), and
 // again from the site's offline copy once it is whole; the medians of
 // several runs taken in turns. The size is that of every file a first visit

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benchmarks/bare.h"
+#include "perf/bare.h"
 
 #include <QAction>
 #include <QLineEdit>

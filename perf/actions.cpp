@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benchmarks/actions.h"
+#include "perf/actions.h"
 #include "bench/window.h"
 
-#include "benchmarks/harness.h"
+#include "perf/harness.h"
 
 #include "exercises/window.h"
 #include "toolkit/widgets/button.h"

@@ -15,9 +15,9 @@
 // with the clicks (bm_clicks.cpp).
 
 #include "bench/window.h"
-#include "benchmarks/harness.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/harness.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 
 #include "bench/layout.h"
 #include "bench/ray.h"

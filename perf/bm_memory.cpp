@@ -5,9 +5,9 @@
 // few. Every reading is taken in a fresh process (see memory.h), which also
 // times the first window there: the start-up a pupil waits for.
 
-#include "benchmarks/memory.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/memory.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // shown and painted once, against a bare window of the same size with a
 // menu bar and an empty central widget.
 
-#include "benchmarks/bare.h"
-#include "benchmarks/harness.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/bare.h"
+#include "perf/harness.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 
 #include "bench/layout.h"
 #include "bench/window.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 L'equip de Prismaria
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benchmarks/ratios.h"
+#include "perf/ratios.h"
 
 #include <cstdio>
 #include <ostream>

@@ -4,10 +4,10 @@
 // window has been drawn anew at the new size, against the same zoom of the
 // bare window with as many controls. (A click at 200 %: bm_clicks.cpp.)
 
-#include "benchmarks/bare.h"
-#include "benchmarks/harness.h"
-#include "benchmarks/ratios.h"
-#include "benchmarks/registry.h"
+#include "perf/bare.h"
+#include "perf/harness.h"
+#include "perf/ratios.h"
+#include "perf/registry.h"
 
 #include "bench/window.h"
 #include "exercises/window.h"
