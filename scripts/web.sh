@@ -176,15 +176,11 @@ stage_module() {
     cp "$built/$module.js" "$built/$module.wasm" "$folder/"
 }
 
-# The languages' Qt Linguist files, from which the pages take their words.
-translation_files() { ls "$root"/translations/prismaria_*.ts; }
-
-# The site's languages (web/llengues.py): "codes", "script", or "text CODE
-# CATALAN" for one text of the pages in a language.
+# The site's languages (scripts/languages.py), as the browser build lists
+# them: "codes", "script", or "text CODE CATALAN" for one text of the pages
+# in a language.
 site_languages() {
-    local files
-    mapfile -t files < <(translation_files)
-    python3 "$root/web/llengues.py" "$1" "${@:2}" "${files[@]}"
+    python3 "$root/scripts/languages.py" "$programs/languages.txt" "$@"
 }
 
 # A program as an app to install, with its icon as the PNGs that tablets

@@ -85,19 +85,10 @@ runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 # style plugin; the bench's window icon is an SVG.
 qt_plugins=(platforms/qwindows.dll iconengines/qsvgicon.dll)
 test_plugins=(platforms/qoffscreen.dll) # the tests' platform
-# Qt's own translations into the programs' languages: Catalan's and each
-# of translations/ (a language that Qt has none for is left out).
-qt_translations=()
-program_languages=(ca)
-for ts_file in "$root"/translations/prismaria_*.ts; do
-    code=${ts_file##*/prismaria_}
-    program_languages+=("${code%.ts}")
-done
-for code in "${program_languages[@]}"; do
-    if [ -f "/usr/share/qt6/translations/qtbase_$code.qm" ]; then
-        qt_translations+=("/usr/share/qt6/translations/qtbase_$code.qm")
-    fi
-done
+# The programs' languages, as the build lists them, and a text of the
+# pages in one of them (scripts/languages.py).
+program_languages() { python3 "$root/scripts/languages.py" "$cross/languages.txt" codes; }
+text_in() { python3 "$root/scripts/languages.py" "$cross/languages.txt" text "$@"; }
 fonts=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # The DLL a name stands for, among Qt's and the MinGW runtime's; none for
@@ -132,20 +123,22 @@ copy_dlls() {
 }
 
 # Puts beside the programs in FOLDER what they need to run: DLLs, plugins,
-# qt.conf (Qt's paths relative to the program, so that Qt's translations
-# are found in translations/) and the fonts.
+# qt.conf (Qt's paths relative to the program, so that Qt's translations,
+# which the build put in translations/, are found there) and the fonts.
 stage_runtime() {
     local folder=$1
     shift
     local plugins=("$@") plugin
     mkdir -p "$folder/translations" "$folder/fonts"
+    if ! [ "$folder" -ef "$cross/bin" ]; then
+        cp "$cross/bin/translations/"*.qm "$folder/translations/"
+    fi
     for plugin in "${plugins[@]}"; do
         mkdir -p "$folder/$(dirname "$plugin")"
         cp "$qt_prefix/plugins/$plugin" "$folder/$plugin"
     done
     copy_dlls "$folder" "$folder"/*.exe "${plugins[@]/#/$folder/}"
     printf '[Paths]\r\nPrefix = .\r\n' > "$folder/qt.conf"
-    cp "${qt_translations[@]}" "$folder/translations/"
     cp "${fonts[@]}" "$folder/fonts/"
 }
 
@@ -286,8 +279,7 @@ shoot() {
 }
 
 # The exercises' window title in each language.
-declare -A exercises_titles=([ca]="Mescla additiva de colors" [es]="Mezcla aditiva de colores"
-                             [en]="Additive colour mixing")
+readonly exercises_title="Mescla additiva de colors" # in Catalan; text_in gives the others
 
 # Writes a script that starts a program in a language: LAUNCHER LANGUAGE
 # FOLDER COMMAND... (the command runs in the folder). VIEW, if set, adds
@@ -310,7 +302,7 @@ shoot_zoomed() {
         VIEW="--zoom $zoom --words" launcher "$shots/$prefix-exercises-zoom" ca "$folder" "$exercises"
         shoot "$shots/$prefix-prismaria2-zoom$zoom.png" screen "Prismaria 2" "$shots/$prefix-bench-zoom" \
             "key:Tab" "key:Tab" "key:Tab" "key:space"
-        shoot "$shots/$prefix-tintquiz2-zoom$zoom.png" screen "${exercises_titles[ca]}" \
+        shoot "$shots/$prefix-tintquiz2-zoom$zoom.png" screen "$exercises_title" \
             "$shots/$prefix-exercises-zoom" "key:alt+e" "key:1" "key:Return" "key:Tab"
     done
 }
@@ -320,17 +312,18 @@ shoot_zoomed() {
 # "Aceptar", "OK"). Catalan's pictures have no language in their names.
 # PREFIX FOLDER BENCH EXERCISES, the programs' commands run in the folder.
 shoot_both() {
-    local prefix=$1 folder=$2 bench=$3 exercises=$4 lang suffix
-    for lang in ca es en; do
+    local prefix=$1 folder=$2 bench=$3 exercises=$4 lang suffix title
+    for lang in $(program_languages); do
+        title=$(text_in "$lang" "$exercises_title")
         suffix=${lang/#ca/}
         suffix=${suffix:+-$suffix}
         launcher "$shots/$prefix-bench-$lang" "$lang" "$folder" "$bench"
         launcher "$shots/$prefix-exercises-$lang" "$lang" "$folder" "$exercises"
         shoot "$shots/$prefix-prismaria2$suffix.png" window "Prismaria 2" "$shots/$prefix-bench-$lang" \
             "$bench_red_light" "$bench_yellow_filter"
-        shoot "$shots/$prefix-tintquiz2$suffix.png" window "${exercises_titles[$lang]}" \
+        shoot "$shots/$prefix-tintquiz2$suffix.png" window "$title" \
             "$shots/$prefix-exercises-$lang"
-        shoot "$shots/$prefix-tintquiz2$suffix-box.png" screen "${exercises_titles[$lang]}" \
+        shoot "$shots/$prefix-tintquiz2$suffix-box.png" screen "$title" \
             "$shots/$prefix-exercises-$lang" "key:alt+e" "key:Return"
     done
 }

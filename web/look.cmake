@@ -43,13 +43,10 @@ endforeach()
 # qt.conf among the resources sends Qt to its translations among them too,
 # beside the programs' own. A language that Qt has no translation into
 # shows Qt's few words of its own in English.
-set(web_qt_translations)
-foreach(code ${PRISMARIA_LANGUAGES})
-    set(file ${WEB_QT_TRANSLATIONS}/qtbase_${code}.qm)
-    if(EXISTS ${file})
-        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS i18n/qtbase_${code}.qm)
-        list(APPEND web_qt_translations ${file})
-    endif()
+prismaria_qt_translations(web_qt_translations ${WEB_QT_TRANSLATIONS})
+foreach(file ${web_qt_translations})
+    get_filename_component(name ${file} NAME)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS i18n/${name})
 endforeach()
 set_source_files_properties(${web_qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 

@@ -3,16 +3,16 @@
 #include "toolkit/core/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace toolkit {
 namespace {
 
-// Where the build puts the programs' compiled translations, and their names.
+// The languages the build gave the programs, and where it put their
+// compiled translations (:/i18n/<code>.qm).
+constexpr char kLanguageCodes[] = PRISMARIA_LANGUAGE_CODES;
 const QString kTranslations = QStringLiteral(":/i18n");
-constexpr char kTranslationPrefix[] = "prismaria_";
 constexpr char kTranslationSuffix[] = ".qm";
 
 unsigned generation = 0;
@@ -23,8 +23,7 @@ constexpr char kTranslatorName[] = "toolkit language";
 
 QString translationFile(const QString &code)
 {
-    return kTranslations + QLatin1Char('/') + QLatin1String(kTranslationPrefix) + code +
-           QLatin1String(kTranslationSuffix);
+    return kTranslations + QLatin1Char('/') + code + QLatin1String(kTranslationSuffix);
 }
 
 bool install(QCoreApplication &application, const QString &file, const QString &folder = {})
@@ -55,14 +54,7 @@ QString languageCode(const QString &tag)
     return tag.trimmed().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
-QStringList availableLanguages()
-{
-    QStringList codes{QLatin1String(kSourceLanguage)};
-    const QString pattern = QLatin1String(kTranslationPrefix) + QLatin1Char('*') + QLatin1String(kTranslationSuffix);
-    for (const QString &file : QDir(kTranslations).entryList({pattern}, QDir::Files, QDir::Name))
-        codes << file.mid(int(qstrlen(kTranslationPrefix))).chopped(int(qstrlen(kTranslationSuffix)));
-    return codes;
-}
+QStringList availableLanguages() { return QString::fromLatin1(kLanguageCodes).split(QLatin1Char(',')); }
 
 QString chooseLanguage(const QStringList &preferred, const QStringList &available)
 {

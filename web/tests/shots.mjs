@@ -27,9 +27,18 @@ async function save(page, name, clip) {
   console.log(`Screenshot: ${path}`);
 }
 
+// The site's languages, as the build listed them in its llengues.js.
+async function siteLanguageCodes() {
+  const page = await browser.newPage();
+  await page.goto(url('index.html'));
+  const codes = await page.evaluate(() => Object.keys(siteLanguages));
+  await page.close();
+  return codes;
+}
+
 // In each language (?lang=es): Catalan's pictures have no language in their
 // names, the others' end in it.
-for (const lang of ['ca', 'es', 'en']) {
+for (const lang of await siteLanguageCodes()) {
   const query = lang === 'ca' ? '' : `?lang=${lang}`;
   const suffix = lang === 'ca' ? '' : `-${lang}`;
 
