@@ -207,6 +207,12 @@ export function menuBarHeight(shot) {
   return same(row, kMenuBarLine) ? row + 1 : row;
 }
 
+// A score as the score box shows it (a blank before a score that is not
+// negative, a minus sign before one that is), and as a screen reader says
+// it, trimmed.
+export const kShownScore = /^[ -]\d+ punts$/;
+export const kSaidScore = /^-?\d+ punts$/;
+
 // Waits until the score box's element holds a score (the page's elements
 // follow the program a moment after its handler has run).
 export async function scoreShown(page) {

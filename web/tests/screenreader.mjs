@@ -8,7 +8,7 @@
 // desktop's do. Run by run-tests.mjs.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { openProgram, pixels, click, press, settle, sleep, kViewport, menuBarHeight, scoreShown } from './chromium.mjs';
+import { openProgram, pixels, click, press, settle, sleep, kViewport, menuBarHeight, scoreShown, kSaidScore } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 // The desktop's test lists what every control says to a screen reader; the
@@ -41,10 +41,9 @@ const kLevelOne = 'Combina els colors del quadre gran per a obtenir els colors d
   + 'Clica el quadre de mostra quan ja ho tinguis';
 const kRedAtTheEye = 'hi arriba llum vermella (255, 0, 0)';
 const kGreenAtTheEye = 'hi arriba llum verda (0, 255, 0)';
-const kScore = /^-?\d+ punts$/;
 // A text box's words, as its value or as the text inside it; the box shows
 // a blank before a score that is not negative, which no one hears.
-const saysScore = (node) => [node?.value, node?.text].some((said) => kScore.test((said ?? '').trim()));
+const saysScore = (node) => [node?.value, node?.text].some((said) => kSaidScore.test((said ?? '').trim()));
 const kTreeFollowsMs = 5000; // how long the accessibility tree may take to show a change
 const kPollMs = 100;
 const kMostPresses = 40; // Tab presses to reach any control
@@ -201,7 +200,7 @@ export async function screenReaderTests({ browser, url, test: run }) {
       });
       for (let attempt = 1; attempt <= 2; ++attempt) {
         await press(page, 'Space');
-        assert.match(await announced(page, kScore), kScore, `the score, attempt ${attempt}`);
+        assert.match(await announced(page, kSaidScore), kSaidScore, `the score, attempt ${attempt}`);
         await page.waitForFunction((n) => window.spoken.length === n, { timeout: 5000 }, attempt);
       }
       const said = await page.evaluate(() => window.spoken.map((text) => text.trim()));
@@ -298,7 +297,7 @@ export async function screenReaderTests({ browser, url, test: run }) {
     await quiz.$eval('[role=alertdialog] [role=button]', (button) => button.click());
     await quiz.waitForFunction(() => !document.querySelector('[role=alertdialog]'));
     await actOn(quiz, 'mostra');
-    assert.match(await announced(quiz, kScore), kScore, 'the sample answers');
+    assert.match(await announced(quiz, kSaidScore), kSaidScore, 'the sample answers');
     assert.notEqual((await pixels(quiz)).area(...quizPlaces.score), blank, 'the score shows');
     await quiz.close();
   });

@@ -6,7 +6,7 @@
 // zoom keys left to the browser; and the focus ring at every stop of both
 // Tab chains, its contrast read back from the page's pixels.
 import assert from 'node:assert/strict';
-import { openProgram, pixels, click, press, settle, sleep, menuBarHeight, scoreShown } from './chromium.mjs';
+import { openProgram, pixels, click, press, settle, sleep, menuBarHeight, scoreShown, kShownScore } from './chromium.mjs';
 import { benchPlaces, exercisePlaces } from './places.mjs';
 
 const kMenuBar = [239, 239, 239];
@@ -87,8 +87,7 @@ export async function viewTests({ test, browser, url }) {
     const [x, y] = exercisePlaces(menuBarHeight(normalShot)).sample;
     await click(page, [2 * x, 2 * y]);
     await scoreShown(page);
-    // The score as the box shows it: a blank, or a minus sign, then the digits.
-    assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), /^[ -]\d+ punts$/,
+    assert.match(await page.$eval('[data-name="txtpunts"]', (box) => box.textContent), kShownScore,
                  'the click on the sample was scored');
     await page.close();
   });
