@@ -15,9 +15,12 @@ import { benchPlaces, exercisePlaces } from './places.mjs';
 // pages must say the same, so their rows are read from it.
 const kDesktopTable = new URL('../../tests/tst_accessibility.cpp', import.meta.url);
 
-function desktopFaces(table) {
+function desktopHeard(table) {
   const source = readFileSync(kDesktopTable, 'utf8');
-  const body = source.match(new RegExp(`const Face ${table}\\[\\] = \\{([\\s\\S]*?)\\n\\};`))[1];
+  const found = source.match(new RegExp(`const Heard ${table}\\[\\] = \\{([\\s\\S]*?)\\n\\};`));
+  if (!found)
+    throw new Error(`no table ${table} of Heard rows in tests/tst_accessibility.cpp`);
+  const body = found[1];
   const row = /\{"([^"]+)", (\w+), "([^"]*)"(?:, "([^"]*)")?(?:, (true|false), (true|false))?\}/g;
   return [...body.matchAll(row)].map(([, control, role, name, description = '', pressable = 'false']) =>
     ({ control, role, name, description, pressable: pressable === 'true' }));
@@ -34,8 +37,8 @@ function pageRole({ role, pressable }) {
 }
 
 const kPrograms = [
-  { file: 'prismaria2.html', title: 'Prismaria 2', table: 'kBenchFaces', firstFocus: 'cmdfiltre(0)' },
-  { file: 'tintquiz2.html', title: 'Mescla additiva de colors', table: 'kExerciseFaces', firstFocus: 'vermell' },
+  { file: 'prismaria2.html', title: 'Prismaria 2', table: 'kBenchHeard', firstFocus: 'cmdfiltre(0)' },
+  { file: 'tintquiz2.html', title: 'Mescla additiva de colors', table: 'kExerciseHeard', firstFocus: 'vermell' },
 ];
 const kLevelOne = 'Combina els colors del quadre gran per a obtenir els colors del quadre de mostra.'
   + 'Clica el quadre de mostra quan ja ho tinguis';
@@ -143,23 +146,23 @@ export async function screenReaderTests({ browser, url, test: run }) {
       const tree = await readTree(page);
       const canvas = tree.nodes.find((node) => node.role === 'application');
       assert.equal(canvas?.name, program.title, 'the canvas is the program, an application');
-      for (const face of desktopFaces(program.table)) {
-        const element = await page.$eval(`[data-name="${face.control}"]`, (found) => ({
+      for (const heard of desktopHeard(program.table)) {
+        const element = await page.$eval(`[data-name="${heard.control}"]`, (found) => ({
           hidden: found.closest('[hidden]') !== null, label: found.getAttribute('aria-label') ?? found.textContent,
           description: found.getAttribute('aria-description') ?? '',
         })).catch(() => null);
-        assert.ok(element, `${face.control} has an element`);
-        const read = tree.controls.get(face.control);
+        assert.ok(element, `${heard.control} has an element`);
+        const read = tree.controls.get(heard.control);
         if (element.hidden) {
           // Hidden as its control is: nothing is read, and the element says
           // what the control will say when it shows.
-          assert.equal(read, undefined, `${face.control} is hidden from the screen reader`);
-          assert.deepEqual([element.label, element.description], [face.name, face.description], face.control);
+          assert.equal(read, undefined, `${heard.control} is hidden from the screen reader`);
+          assert.deepEqual([element.label, element.description], [heard.name, heard.description], heard.control);
           continue;
         }
-        assert.ok(read, `${face.control} is read`);
-        assert.deepEqual([read.role, read.name, read.description], [pageRole(face), face.name, face.description],
-          face.control);
+        assert.ok(read, `${heard.control} is read`);
+        assert.deepEqual([read.role, read.name, read.description], [pageRole(heard), heard.name, heard.description],
+          heard.control);
       }
       assert.equal(await focusedControl(page), program.firstFocus, 'the page focus is where the program has it');
       await page.close();
